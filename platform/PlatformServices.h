@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "app/SingleCopyGuard.h"
+#include "platform/MessageBoxes.h"
+#include "platform/WindowPrinter.h"
+
+// What the window asks of the desktop beyond its own widgets.
+struct PlatformServices {
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<WindowPrinter> printer;
+    std::unique_ptr<SingleCopyGuard> singleCopy;
+
+    static PlatformServices real();
+};
