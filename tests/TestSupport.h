@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 #include <ostream>
@@ -67,3 +68,18 @@ protected:
     FakePlatform fakes;
     std::unique_ptr<Form1> window;
 };
+
+// Types a text into a widget key by key, as the user would (QTest's own
+// typing handles Latin-1 only).
+inline void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+inline void pressEnter(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Return);
+}

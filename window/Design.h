@@ -18,11 +18,12 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
-// Pixel sizes of the design's fonts: 8.25 pt (the window's own), 9.75 pt
-// and 12 pt at 96 dots per inch.
-inline constexpr int kDefaultFontPixels = 11;
-inline constexpr int kMediumFontPixels = 13;
-inline constexpr int kLargeFontPixels = 16;
+// Pixel sizes of the design's fonts, 8.25 pt (the window's own), 9.75 pt and
+// 12 pt: the substitute font runs wider than the design's, so its sizes are
+// a tenth below those of 96 dots per inch, which makes every text fit.
+inline constexpr int kDefaultFontPixels = 10;
+inline constexpr int kMediumFontPixels = 12;
+inline constexpr int kLargeFontPixels = 15;
 
 // The design's sans-serif font, one that shows Cyrillic and fits the boxes.
 QFont designFont(int pixelSize);

@@ -6,6 +6,8 @@
 // A straight horizontal or vertical rule, 1 or 2 pixels wide, in the
 // window-text colour.
 class Line final : public QWidget {
+    Q_OBJECT
+
 public:
     Line(const QString& objectName, QPoint from, QPoint to, int width, QWidget* parent);
 

@@ -1,0 +1,138 @@
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <vector>
+
+#include "tests/TestSupport.h"
+#include "window/Label.h"
+#include "window/TextBox.h"
+
+TEST(Startup, ANormalStartShowsPage15Complete)
+{
+    FakePlatform fakes;
+    Form1 window(fakes.services());
+    window.Form_Load();
+
+    EXPECT_FALSE(window.loadRefused());
+    EXPECT_TRUE(fakes.messages->shown.empty());
+    EXPECT_EQ(window.CurrentPage, 15);
+    EXPECT_EQ(window.TableSize, 0);
+    EXPECT_EQ(window.Label29->caption(), "d=50мм");
+    EXPECT_EQ(window.Label28->caption(), "Таблица 1.");
+    EXPECT_EQ(window.Label26->caption(), "15");
+    EXPECT_EQ(window.Text9->text(), "50");
+    EXPECT_EQ(window.Label10[6]->caption(), "150");
+    EXPECT_EQ(window.Label11[0]->caption(), "0.05");
+    EXPECT_EQ(window.QCells[0][0]->caption(), "0.004");
+    EXPECT_EQ(window.VCells[0][0]->caption(), "0.10");
+    EXPECT_EQ(window.Label41->caption(), "Наполнение в долях d");
+    EXPECT_EQ(window.Label10[0]->toolTip(), "уклон i=0.01");
+    EXPECT_FALSE(window.Label26->toolTip().isEmpty());
+
+    // The calculator as designed, the grid in its design colour.
+    EXPECT_TRUE(window.Option1->isChecked());
+    EXPECT_FALSE(window.Option2->isChecked());
+    EXPECT_EQ(window.Text8->text(), "3");
+    for (TextBox* field : {window.Text1, window.Text2, window.Text7, window.Text10, window.Text11})
+        EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(window.Text10->toolTip(), "результат расчета наполнение в долях d");
+    EXPECT_EQ(window.QCells[0][0]->foreColor(), window.palette().color(QPalette::ButtonText));
+}
+
+TEST(Startup, ASecondCopyIsRefusedWithoutItsWindow)
+{
+    FakePlatform fakes;
+    Form1 window(fakes.services(true));
+    window.Form_Load();
+
+    EXPECT_TRUE(window.loadRefused());
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    const MessageRequest& box = fakes.messages->shown[0];
+    EXPECT_EQ(box.title, "Ошибка");
+    EXPECT_EQ(box.text, "Программа уже загружена. Не надо вызывать ее еще раз.");
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.CurrentPage, 0);
+    EXPECT_EQ(window.Label29->caption(), "Label29");
+}
+
+// Copies of the program started as real processes, each with the real
+// single-copy guard, in a temporary folder of their own.
+class SingleCopyProcesses : public ::testing::Test {
+protected:
+    QProcess* start(int runMilliseconds)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", folder.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(environment);
+        process->start(SINGLE_COPY_PROBE, {QString::number(runMilliseconds)});
+        processes.push_back(std::move(process));
+        return processes.back().get();
+    }
+
+    static QString finish(QProcess* process)
+    {
+        EXPECT_TRUE(process->waitForFinished(20000));
+        return QString::fromUtf8(process->readAllStandardOutput());
+    }
+
+    static bool waitUntilShown(QProcess* process)
+    {
+        QString output;
+        while (!output.contains("shown") && process->waitForReadyRead(20000))
+            output += QString::fromUtf8(process->readAllStandardOutput());
+        return output.contains("shown");
+    }
+
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+TEST_F(SingleCopyProcesses, ASecondCopyEndsWithTheMessageAndNoWindow)
+{
+    QProcess* first = start(20000);
+    ASSERT_TRUE(waitUntilShown(first));
+
+    QProcess* second = start(0);
+    const QString output = finish(second);
+    EXPECT_NE(second->exitCode(), 0);
+    EXPECT_TRUE(output.contains("Программа уже загружена. Не надо вызывать ее еще раз."));
+    EXPECT_TRUE(output.contains("refused"));
+    EXPECT_FALSE(output.contains("shown"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    first->kill();
+    first->waitForFinished();
+}
+
+TEST_F(SingleCopyProcesses, TheLockOfAKilledCopyIsTakenOver)
+{
+    QProcess* first = start(20000);
+    ASSERT_TRUE(waitUntilShown(first));
+    first->kill();
+    first->waitForFinished();
+
+    QProcess* next = start(0);
+    EXPECT_TRUE(finish(next).contains("shown"));
+    EXPECT_EQ(next->exitCode(), 0);
+}
+
+TEST_F(SingleCopyProcesses, OfCopiesStartedTogetherExactlyOneRuns)
+{
+    std::vector<QProcess*> copies;
+    for (int i = 0; i < 6; ++i)
+        copies.push_back(start(3000));
+    int shown = 0;
+    int refused = 0;
+    for (QProcess* copy : copies) {
+        const QString output = finish(copy);
+        shown += output.contains("shown");
+        refused += output.contains("refused");
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(refused, 5);
+}

@@ -1,0 +1,244 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+
+#include "pages/BookTables.h"
+#include "tests/TestSupport.h"
+#include "window/Label.h"
+#include "window/Line.h"
+#include "window/TextBox.h"
+
+namespace {
+
+// What a control shows: a label's caption, a field's text, a button's or
+// frame's caption.
+QString shownText(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const Label*>(widget))
+        return label->caption();
+    if (auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return frame->title();
+    return {};
+}
+
+}  // namespace
+
+// The design as a freshly built window has it, before any page is shown.
+class WindowDesign : public ::testing::Test {
+protected:
+    FakePlatform fakes;
+    Form1 window{fakes.services()};
+};
+
+TEST_F(WindowDesign, ControlsStandAtTheirDesignPlacesWithTheirTexts)
+{
+    const struct {
+        const char* name;
+        QRect geometry;  // pixels, relative to the control's parent
+        const char* text;
+        const char* toolTip;
+        int fontPixels;
+    } cases[] = {
+        {"Label3(0)", {168, 8, 393, 17}, "Таблицы для гидравлического расчета канализационных сетей и дюкеров", "", 10},
+        {"Label14", {712, 24, 17, 17}, "", "", 10},
+        {"Label29", {8, 40, 89, 23}, "Label29", "диаметр трубы", 15},
+        {"Label28", {640, 48, 105, 15}, "Таблица1", "", 10},
+        {"Label41", {16, 88, 65, 27}, "Наполнение    в  долях  d", "", 10},
+        {"Label3(2)", {368, 65, 123, 13}, "уклоны в тысячных", "", 10},
+        {"Label10(0)", {120, 85, 24, 14}, "Label10", "значение уклона (раздели на 1000)", 10},
+        {"Label10(2)", {304, 85, 24, 17}, "Label10", "значение уклона (раздели на 1000)", 10},
+        {"Label5(14)", {720, 112, 17, 17}, "v", "", 12},
+        {"Label11(19)", {24, 448, 49, 17}, "Label11", "", 10},
+        {"Label1210", {88, 304, 33, 17}, "Label12", "", 10},
+        {"Label2419", {664, 448, 33, 17}, "Label24", "", 10},
+        {"Label25(0)", {712, 144, 33, 17}, "Label25", "", 10},
+        {"Label4(0)", {8, 488, 65, 27}, "Наполнение    в  долях  d", "", 10},
+        {"Label5(0)", {112, 488, 17, 25}, "q", "", 15},
+        {"Text6", {16, 528, 57, 19}, "", "наполнение трубы табличное значение", 10},
+        {"Text2", {88, 528, 57, 19}, "", "значение расхода из таблицы (меньше расчетного)", 10},
+        {"Text10", {16, 552, 57, 19}, "", "результат расчета наполнение в долях d", 10},
+        {"Text1", {88, 552, 57, 19}, "", "сюда вводим значение расчетного расхода", 10},
+        {"Text11", {160, 552, 57, 19}, "", "результат расчета v, м/сек", 10},
+        {"Text3", {88, 576, 57, 19}, "", "значение расхода из таблицы (больше расчетного)", 10},
+        {"Text5", {160, 576, 57, 19}, "", "скорость движения стоков (табличное значение)", 10},
+        {"Command1", {232, 520, 113, 33}, "интерполировать", "расчет", 10},
+        {"Command5", {232, 560, 113, 33}, "очистить", "сброс введенных значений", 10},
+        {"Label7", {8, 600, 137, 17}, "Результаты округлять до", "", 10},
+        {"Text8", {144, 600, 17, 19}, "3", "точность расчета", 10},
+        {"Label9", {200, 600, 79, 17}, "после запятой", "", 10},
+        {"Frame2", {376, 480, 233, 137}, "поиск таблицы по диаметру, мм", "", 10},
+        {"Label27", {56, 35, 17, 17}, "d=", "", 12},
+        {"Text9", {72, 32, 41, 24}, "", "сюда вводим диаметр в мм и жмем на кнопку поиск", 12},
+        {"Command4", {120, 32, 57, 25}, "поиск", "", 10},
+        {"Option1", {16, 80, 193, 17}, "трубопроводы круглого сечения", "", 10},
+        {"Option2", {16, 104, 153, 17}, "прямоугольные каналы", "", 10},
+        {"Frame1", {616, 480, 137, 89}, "страница", "", 10},
+        {"Command2", {8, 24, 41, 49}, "<<", "перейти на страницу назад", 10},
+        {"Label26", {48, 32, 41, 20}, "", "", 15},
+        {"Command3", {88, 24, 41, 49}, ">>", "перейти на страницу вперед", 10},
+        {"Command8", {616, 576, 41, 41}, "", "Вывод на печать текущей страницы", 10},
+        {"Command6", {664, 576, 41, 41}, "", "Информация пользователю", 10},
+        {"Command7", {712, 576, 41, 41}, "", "О программе", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* widget = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), c.geometry);
+        EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.toolTip));
+        EXPECT_EQ(widget->font().pixelSize(), c.fontPixels);
+        EXPECT_TRUE(widget->isEnabled());
+    }
+}
+
+TEST_F(WindowDesign, TheWindowHasItsFixedClientAreaTitleAndIcon)
+{
+    EXPECT_EQ(window.size(), QSize(758, 626));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowTitle(), "Таблицы Трубомер");
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+    window.resize(900, 700);
+    EXPECT_EQ(window.size(), QSize(758, 626));
+    EXPECT_EQ(window.findChild<QWidget*>("Label2419")->geometry(), QRect(664, 448, 33, 17));
+}
+
+TEST_F(WindowDesign, GridCellsAreNamedByColumnAndRow)
+{
+    for (int k = 0; k < kSlopeColumns; ++k) {
+        for (int r = 0; r < kFillingRows; ++r) {
+            EXPECT_EQ(window.QCells[k][r]->objectName(), QStringLiteral("Label%1%2").arg(12 + 2 * k).arg(r));
+            EXPECT_EQ(window.VCells[k][r]->objectName(), QStringLiteral("Label%1(%2)").arg(13 + 2 * k).arg(r));
+            EXPECT_EQ(window.QCells[k][r]->geometry(), QRect(88 + 96 * k, 144 + 16 * r, 33, 17));
+            EXPECT_EQ(window.VCells[k][r]->geometry(), QRect(136 + 96 * k, 144 + 16 * r, 33, 17));
+        }
+        EXPECT_EQ(window.Label10[k]->objectName(), QStringLiteral("Label10(%1)").arg(k));
+    }
+    EXPECT_EQ(window.findChildren<Label*>().size(), 300 + 3 + 5 + 7 + 15 + 1 + 7);
+}
+
+TEST_F(WindowDesign, RulesArePaintedOneOrTwoPixelsWide)
+{
+    const struct {
+        const char* name;
+        QPoint from, to;
+        int width;
+    } cases[] = {
+        {"Line1(0)", {8, 520}, {224, 520}, 1},   {"Line1(1)", {8, 472}, {752, 472}, 2},
+        {"Line1(4)", {80, 104}, {752, 104}, 1},  {"Line2(0)", {80, 480}, {80, 600}, 1},
+        {"Line2(2)", {80, 64}, {80, 472}, 2},    {"Line2(3)", {128, 104}, {128, 472}, 1},
+        {"Line2(4)", {176, 80}, {176, 472}, 2},  {"Line2(15)", {704, 104}, {704, 472}, 1},
+        {"Line2(16)", {752, 64}, {752, 472}, 2}, {"Line2(17)", {8, 64}, {8, 472}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* line = window.findChild<Line*>(c.name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->from(), c.from);
+        EXPECT_EQ(line->to(), c.to);
+        EXPECT_EQ(line->lineWidth(), c.width);
+    }
+    EXPECT_EQ(window.findChildren<Line*>().size(), 24);
+}
+
+TEST_F(WindowDesign, ColoursAndAlignments)
+{
+    EXPECT_EQ(window.Label29->palette().color(QPalette::Window), QColor(255, 255, 192));
+    EXPECT_EQ(window.Label29->foreColor(), QColor(0, 0, 0));
+    EXPECT_TRUE(window.Label29->autoFillBackground());
+    EXPECT_EQ(window.Label29->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.Label28->alignment(), Qt::AlignRight);
+    EXPECT_EQ(window.Label11[0]->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.Label26->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.QCells[0][0]->alignment(), Qt::AlignLeft);
+
+    for (TextBox* result : {window.Text10, window.Text11}) {
+        EXPECT_EQ(result->palette().color(QPalette::Text), QColor(255, 0, 0));
+        EXPECT_EQ(result->palette().color(QPalette::Base), window.palette().color(QPalette::Midlight));
+    }
+    EXPECT_EQ(window.Text1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(window.Text1->palette().color(QPalette::Base), window.palette().color(QPalette::Base));
+    EXPECT_EQ(window.Text2->palette().color(QPalette::Text), window.palette().color(QPalette::Text));
+
+    // Until the first clear the grid writes in the labels' own colour.
+    EXPECT_EQ(window.QCells[3][7]->foreColor(), window.palette().color(QPalette::ButtonText));
+}
+
+TEST_F(WindowDesign, PictureButtonsShowTheirPictures)
+{
+    for (const char* name : {"Command2", "Command3", "Command6", "Command7", "Command8"}) {
+        SCOPED_TRACE(name);
+        auto* button = window.findChild<QToolButton*>(name);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->iconSize(), QSize(32, 32));
+    }
+    EXPECT_EQ(window.Command2->icon().pixmap(32).toImage(), window.Command3->icon().pixmap(32).toImage());
+    EXPECT_EQ(window.Command2->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(window.Command8->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_FALSE(window.Command8->icon().pixmap(32).hasAlphaChannel());
+    EXPECT_TRUE(window.Command6->icon().pixmap(32).hasAlphaChannel());
+}
+
+TEST_F(WindowDesign, EveryTextFitsItsBoxOnEveryPage)
+{
+    const QFontMetrics metrics(window.font());
+    EXPECT_TRUE(metrics.inFontUcs4(0x0416)) << "the font has no Cyrillic";
+    window.Form_Load();
+    const auto checkLabels = [this] {
+        for (const Label* label : window.findChildren<Label*>()) {
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(QRect(0, 0, label->width(), 1000),
+                                                   int(Qt::AlignTop | Qt::TextWordWrap), label->caption());
+            EXPECT_LE(needed.width(), label->width()) << label->objectName().toStdString();
+            EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString() << " "
+                                                        << label->caption().toStdString();
+        }
+    };
+    for (int page = kFirstTablePage; page <= kLastTablePage; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        window.CurrentPage = page;
+        window.ShowPage();
+        checkLabels();
+    }
+    window.Option2_Click();
+    checkLabels();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const int indicator = qobject_cast<const QRadioButton*>(button)
+            ? button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                + button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+            : 0;
+        EXPECT_LE(indicator + QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width())
+            << button->objectName().toStdString();
+    }
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
+        EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width());
+}
+
+TEST_F(WindowDesign, TabWalksTheDesignOrderFromText1)
+{
+    window.Form_Load();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.Text1);
+
+    QStringList walk;
+    for (int i = 0; i < 21; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, QStringList({"Text2", "Text3", "Text4", "Command1", "Text5", "Text6", "Text7", "Text8",
+                                 "Command2", "Command3", "Text9", "Command4", "Command5", "Option1", "Command6",
+                                 "Command7", "Text10", "Text11", "Command8", "Text1", "Text2"}));
+}
