@@ -73,6 +73,13 @@ constexpr int kLastPipePage = 114;
 constexpr int kLastThreeDecimalPage = 18;  // tables 1 to 3
 constexpr int kChannelRows = 10;
 
+// A pipe runs as fast half full as full: where the book quotes the velocity
+// of one of the two rows, the other row shows it too.
+int halfAndFull(int row)
+{
+    return row == 9 ? 19 : row == 19 ? 9 : row;
+}
+
 std::string quotedString(const char* text)
 {
     return std::string("\"") + text + "\"";
@@ -100,7 +107,10 @@ std::string rowSource(const PageHead& head, int row)
         const Flow flow = channel ? channelFlow(size, filling, slope) : pipeFlow(size, filling, slope);
         const std::optional<QuotedText> book = quoted(head.number, row, k);
         const std::string q = book ? book->q : flowText(flow.q, head.number <= kLastThreeDecimalPage);
-        const std::string v = book && book->v ? book->v : velocityText(flow.v);
+        const std::optional<QuotedText> sameVelocity = channel ? std::nullopt : quoted(head.number, halfAndFull(row), k);
+        const std::string v = book && book->v                   ? book->v
+                              : sameVelocity && sameVelocity->v ? sameVelocity->v
+                                                                : velocityText(flow.v);
         source += (k == 0 ? "{" : ", {") + quotedString(q.c_str()) + ", " + quotedString(v.c_str()) + "}";
     }
     return source + "}}},\n";
