@@ -26,6 +26,7 @@ inline constexpr std::array<BookTable, 12> kChannelTables{{
 
 inline constexpr std::int32_t kFirstTablePage = 15;
 inline constexpr std::int32_t kLastTablePage = 138;
+inline constexpr std::int32_t kLastPipeTablePage = 114;
 
 // The table of the largest size not above the given one; the first table
 // for anything smaller.

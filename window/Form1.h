@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "pages/BookTables.h"
 #include "pages/TablePage.h"
 #include "platform/PlatformServices.h"
 
@@ -27,9 +28,9 @@ public:
     explicit Form1(PlatformServices services);
     ~Form1() override;
 
-    static constexpr std::int32_t FirstPage = 15;
-    static constexpr std::int32_t LastPage = 138;
-    static constexpr std::int32_t LastPipePage = 114;
+    static constexpr std::int32_t FirstPage = kFirstTablePage;
+    static constexpr std::int32_t LastPage = kLastTablePage;
+    static constexpr std::int32_t LastPipePage = kLastPipeTablePage;
 
     std::int32_t CurrentPage = 0;
     std::int32_t TableSize = 0;
@@ -153,7 +154,6 @@ private:
     void writePage(const TablePage& page);
     void writePageNumber();
     void calculatorKeyFilter(char16_t& key);
-    void showPageFromSearch(std::int32_t page);
 
     PlatformServices services_;
     bool loadRefused_ = false;
