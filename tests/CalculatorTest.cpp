@@ -419,3 +419,10 @@ TEST_F(Calculator, RandomInputNeverBreaksTheWindow)
     for (const MessageRequest& box : shown())
         EXPECT_TRUE(messages.count(box.text)) << box.text.toStdString();
 }
+
+TEST_F(Calculator, FieldsTakeTextsOfAnyLength)
+{
+    const QString longText(100000, u'7');
+    window->Text1->setText(longText);
+    EXPECT_EQ(window->Text1->text().size(), longText.size());
+}

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace {
 
 constexpr char16_t kEnter = 13;
@@ -27,6 +29,7 @@ Qt::Key keyOf(QChar c)
 TextBox::TextBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QString TextBox::filtered(const QString& typed)
