@@ -1,77 +1,25 @@
+// Book pages 105 to 124: tables 25 to 27 (the last pipe pages, d = 1750 to
+// 2500 mm) and tables 28 to 32 (the first channel pages, b = 200 to 500 mm).
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
-#include <span>
-#include <string>
-#include <tuple>
-#include <vector>
 
-#include "pages/PageLinks.h"
-#include "tests/pages/StoredPageLookup.h"
-
-// Book pages 105 to 124: tables 25 to 27 (the last pipe pages, d = 1750 to
-// 2500 mm) and tables 28 to 32 (the first channel pages, b = 200 to 500 mm).
+#include "tests/pages/PageChecks.h"
 
 namespace {
 
 constexpr int kFirstPage = 105;
 constexpr int kLastPage = 124;
-constexpr int kLastPipePage = 114;
-
-bool isChannel(int page)
-{
-    return page > kLastPipePage;
-}
-
-// The last row a page fills: 19 on pipe pages, 14 on these channel pages.
-int lastFilledRow(int page)
-{
-    return isChannel(page) ? 14 : 19;
-}
-
-double valueOf(const char* text)
-{
-    return std::stod(text);
-}
-
-using Cell = std::tuple<int, int, int>;  // page, row, slope column
 
 }  // namespace
 
-TEST(Pages105To124, LinksHoldTheirPagesInAscendingOrder)
-{
-    struct Case {
-        std::span<const TablePage> link;
-        int first;
-        int last;
-    };
-    const std::vector<Case> cases = {
-        {StoredPages105To110, 105, 110},
-        {StoredPages111To114, 111, 114},
-        {StoredPages115To118, 115, 118},
-        {StoredPages119To124, 119, 124},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
-        ASSERT_EQ(c.link.size(), static_cast<std::size_t>(c.last - c.first + 1));
-        for (std::size_t i = 0; i < c.link.size(); ++i)
-            EXPECT_EQ(c.link[i].number, c.first + static_cast<int>(i));
-    }
-}
-
 TEST(Pages105To124, HeadsOfEveryPage)
 {
-    struct Case {
-        int page;
-        std::string sizeCaption;
-        std::string tableCaption;
-        std::string bareSize;
-        std::array<std::string, kSlopeColumns> slopes;
-    };
-    const std::vector<Case> cases = {
+    const HeadCase cases[] = {
         {105, "d=1750мм", "<< Таблица 25 >", "1750", {"1.8", "1.9", "2", "2.5", "3", "3.5", "4"}},
         {106, "d=1750мм", "<<< Таблица 25.", "1750", {"4.5", "5", "5.5", "6", "6.5", "7", "8"}},
         {107, "d=2000мм", "Таблица 26 >>>", "2000", {"0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
@@ -93,29 +41,14 @@ TEST(Pages105To124, HeadsOfEveryPage)
         {123, "b=500мм", "Таблица 32 >", "500", {"0.4", "0.6", "0.8", "1", "1.5", "2", "2.5"}},
         {124, "b=500мм", "< Таблица 32.", "500", {"3", "3.5", "4", "4.5", "5", "6", "7"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
-        const TablePage& page = storedPage(c.page);
-        EXPECT_EQ(page.sizeCaption, c.sizeCaption);
-        EXPECT_EQ(page.tableCaption, c.tableCaption);
-        EXPECT_EQ(page.bareSize, c.bareSize);
-        for (int k = 0; k < kSlopeColumns; ++k)
-            EXPECT_EQ(page.slopes[k], c.slopes[k]) << "slope column " << k;
-    }
+    expectHeads(cases);
 }
 
 // Cells the book prints in a notable form or out of shape; each is stored
 // exactly as printed, together with the neighbours it breaks the shape against.
 TEST(Pages105To124, NotableCellsAreStoredAsPrinted)
 {
-    struct Case {
-        int page;
-        int row;
-        int column;
-        std::string q;
-        std::string v;
-    };
-    const std::vector<Case> cases = {
+    const CellCase cases[] = {
         {105, 0, 1, "21.0", "0.47"},  // trailing zero
         {105, 1, 5, "124.0", "0.99"},  // trailing zero
         {105, 5, 4, "1073", "1.77"},  // no decimals from 1000 up
@@ -160,39 +93,7 @@ TEST(Pages105To124, NotableCellsAreStoredAsPrinted)
         {124, 14, 5, "956.4", "1.91"},
         {124, 14, 6, "1033", "2.07"},  // no decimals from 1000 up
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.page) + " row " + std::to_string(c.row) + " column " +
-                     std::to_string(c.column));
-        const TableCell& cell = storedPage(c.page).rows[c.row].cells[c.column];
-        EXPECT_EQ(cell.q, c.q);
-        EXPECT_EQ(cell.v, c.v);
-    }
-}
-
-// Pipe pages fill all 20 rows with "0.05" to "1.00"; channel pages fill rows 0
-// to 14 with "0.1" to "1.0", "1.2" to "2.0" and leave rows 15 to 19 wholly empty.
-TEST(Pages105To124, FillingColumnAndBlankRows)
-{
-    const std::array<std::string, kFillingRows> pipeFillings = {
-        "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50",
-        "0.55", "0.60", "0.65", "0.70", "0.75", "0.80", "0.85", "0.90", "0.95", "1.00"};
-    const std::array<std::string, kFillingRows> channelFillings = {
-        "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0",
-        "1.2", "1.4", "1.6", "1.8", "2.0", "",    "",    "",    "",    ""};
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        SCOPED_TRACE(number);
-        const TablePage& page = storedPage(number);
-        const auto& fillings = isChannel(number) ? channelFillings : pipeFillings;
-        for (int r = 0; r < kFillingRows; ++r) {
-            SCOPED_TRACE(r);
-            EXPECT_EQ(page.rows[r].filling, fillings[r]);
-            const bool blank = r > lastFilledRow(number);
-            for (const TableCell& cell : page.rows[r].cells) {
-                EXPECT_EQ(std::string(cell.q).empty(), blank);
-                EXPECT_EQ(std::string(cell.v).empty(), blank);
-            }
-        }
-    }
+    expectCells(cases);
 }
 
 // q grows down every slope column (on pipe pages down to row 18, then falls in
@@ -200,72 +101,47 @@ TEST(Pages105To124, FillingColumnAndBlankRows)
 // right; exactly the printed cells below break that shape.
 TEST(Pages105To124, FlowAndVelocityShape)
 {
-    const std::set<Cell> qDownBreaks = {
-        {110, 19, 5},  // "12914" above "12793" of row 18
-        {124, 7, 1},   // "245.3" below "270.1" of row 6
-    };
-    const std::set<Cell> qRightBreaks = {
-        {108, 0, 6},   // "24.8" after "27.6"
-        {110, 19, 6},  // "12726" after "12914"
-        {116, 7, 1},   // "31.2" after "32.2"
-        {118, 4, 1},   // "33.8" after "38.1"
-        {124, 6, 2},   // "221.1" after "270.1"
-    };
-    const std::set<Cell> vRightBreaks = {
-        {109, 18, 1},  // "1.62" after "2.10"
-        {111, 9, 5},   // "1.49" after "1.59"
-        {116, 0, 1},   // "0.45" after "0.47"
-        {119, 5, 5},   // "0.68" after "0.75"
-    };
-    std::set<Cell> qDown, qRight, vRight;
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        const TablePage& page = storedPage(number);
-        for (int r = 0; r <= lastFilledRow(number); ++r) {
-            for (int k = 0; k < kSlopeColumns; ++k) {
-                const TableCell& cell = page.rows[r].cells[k];
-                if (r > 0) {
-                    const bool grows = valueOf(cell.q) > valueOf(page.rows[r - 1].cells[k].q);
-                    const bool shouldGrow = isChannel(number) || r < 19;
-                    if (grows != shouldGrow)
-                        qDown.insert({number, r, k});
-                }
-                if (k > 0) {
-                    const TableCell& left = page.rows[r].cells[k - 1];
-                    if (valueOf(cell.q) <= valueOf(left.q))
-                        qRight.insert({number, r, k});
-                    if (valueOf(cell.v) < valueOf(left.v))
-                        vRight.insert({number, r, k});
-                }
-            }
-        }
-    }
-    EXPECT_EQ(qDown, qDownBreaks);
-    EXPECT_EQ(qRight, qRightBreaks);
-    EXPECT_EQ(vRight, vRightBreaks);
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'q', .along = Along::Column, .lastRisingRow = 18},
+              {
+                  {110, 19, 5},  // "12914" above "12793" of row 18
+                  {124, 7, 1},   // "245.3" below "270.1" of row 6
+              });
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'q', .along = Along::Row},
+              {
+                  {108, 0, 6},   // "24.8" after "27.6"
+                  {110, 19, 6},  // "12726" after "12914"
+                  {116, 7, 1},   // "31.2" after "32.2"
+                  {118, 4, 1},   // "33.8" after "38.1"
+                  {124, 6, 2},   // "221.1" after "270.1"
+              });
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'v', .along = Along::Row, .strict = false},
+              {
+                  {109, 18, 1},  // "1.62" after "2.10"
+                  {111, 9, 5},   // "1.49" after "1.59"
+                  {116, 0, 1},   // "0.45" after "0.47"
+                  {119, 5, 5},   // "0.68" after "0.75"
+              });
 }
 
 // q / v, the wetted area, is nearly the same across a row; the cells that the
 // book prints more than 4 % off their row's median are exactly these.
 TEST(Pages105To124, FlowOverVelocityAgreesAcrossEachRow)
 {
-    const std::set<Cell> outliers = {
+    const std::set<CellAt> outliers = {
         {105, 12, 6}, {108, 0, 6}, {109, 18, 1}, {110, 19, 5}, {111, 9, 4}, {116, 0, 0},
         {116, 7, 1},  {116, 7, 3}, {118, 4, 0},  {119, 1, 5},  {119, 5, 5}, {124, 6, 1},
     };
-    std::set<Cell> found;
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        const TablePage& page = storedPage(number);
-        for (int r = 0; r <= lastFilledRow(number); ++r) {
-            std::array<double, kSlopeColumns> area{};
-            for (int k = 0; k < kSlopeColumns; ++k)
-                area[k] = valueOf(page.rows[r].cells[k].q) / valueOf(page.rows[r].cells[k].v);
-            auto sorted = area;
-            std::nth_element(sorted.begin(), sorted.begin() + 3, sorted.end());
-            const double median = sorted[3];
-            for (int k = 0; k < kSlopeColumns; ++k)
-                if (std::abs(area[k] / median - 1.0) > 0.04)
-                    found.insert({number, r, k});
-        }
-    }
+    std::set<CellAt> found;
+    forEachFilledRow(kFirstPage, kLastPage, [&](const TablePage& page, int r) {
+        std::array<double, kSlopeColumns> area{};
+        for (int k = 0; k < kSlopeColumns; ++k)
+            area[k] = number(page.rows[r].cells[k].q) / number(page.rows[r].cells[k].v);
+        auto sorted = area;
+        std::nth_element(sorted.begin(), sorted.begin() + 3, sorted.end());
+        const double median = sorted[3];
+        for (int k = 0; k < kSlopeColumns; ++k)
+            if (std::abs(area[k] / median - 1.0) > 0.04)
+                found.insert({page.number, r, k});
+    });
     EXPECT_EQ(found, outliers);
 }

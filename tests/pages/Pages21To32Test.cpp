@@ -1,18 +1,13 @@
-#include <QString>
+// Book pages 21 to 32: table 4 (d = 125 mm) pages 3 and 4, tables 5 and 6
+// (d = 150 and 200 mm), table 7 (d = 250 mm) pages 1 and 2.
 
 #include <gtest/gtest.h>
 
-#include "tests/pages/StoredPageLookup.h"
+#include "tests/pages/PageChecks.h"
 
 TEST(Pages21To32, Heads)
 {
-    const struct {
-        int page;
-        const char* size;
-        const char* table;
-        const char* bare;
-        std::array<const char*, 7> slopes;
-    } cases[] = {
+    const HeadCase cases[] = {
         {21, "d=125мм ", "<< Таблица 4 >", "125", {"35", "40", "45", "50", "60", "70", "80"}},
         {22, "d=125мм ", "<<< Таблица 4.", "125", {"90", "100", "110", "120", "130", "140", "150"}},
         {23, "d=150мм", "Таблица 5 >>>", "150", {"6", "7", "8", "9", "10", "11", "12"}},
@@ -26,41 +21,23 @@ TEST(Pages21To32, Heads)
         {31, "d=250мм", "Таблица 7 >>>", "250", {"3", "3.5", "4", "4.5", "5", "5.5", "6"}},
         {32, "d=250мм", "< Таблица 7 >>", "250", {"6.5", "7", "8", "9", "10", "11", "12"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        const TablePage& page = storedPage(c.page);
-        EXPECT_STREQ(page.sizeCaption, c.size);
-        EXPECT_STREQ(page.tableCaption, c.table);
-        EXPECT_STREQ(page.bareSize, c.bare);
-        for (int k = 0; k < kSlopeColumns; ++k)
-            EXPECT_STREQ(page.slopes[k], c.slopes[k]);
-    }
+    expectHeads(cases);
 }
 
 TEST(Pages21To32, TellingRows)
 {
-    const struct {
-        int page, column, row;
-        const char* q;
-        const char* v;
-    } cases[] = {
-        {23, 1, 12, "9.08", "0.74"},   {23, 1, 13, "10.0", "0.76"}, {28, 4, 6, "9.90", "1.01"},
-        {30, 6, 18, "114.5", "3.72"},  {30, 6, 19, "106.7", "3.39"}, {31, 2, 9, "17.6", "0.72"},
-        {31, 2, 10, "20.7", "0.75"},
+    const CellCase cases[] = {
+        {23, 12, 1, "9.08", "0.74"},   {23, 13, 1, "10.0", "0.76"}, {28, 6, 4, "9.90", "1.01"},
+        {30, 18, 6, "114.5", "3.72"},  {30, 19, 6, "106.7", "3.39"}, {31, 9, 2, "17.6", "0.72"},
+        {31, 10, 2, "20.7", "0.75"},
+        // The book's flows that fall from row 17 to row 18.
+        {32, 17, 2, "53.2", nullptr},  {32, 18, 2, "52.7", nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " row " << c.row);
-        const TableCell& cell = storedPage(c.page).rows[c.row].cells[c.column];
-        EXPECT_STREQ(cell.q, c.q);
-        EXPECT_STREQ(cell.v, c.v);
-    }
-    // The book's flows that fall from row 17 to row 18.
-    EXPECT_STREQ(storedPage(32).rows[17].cells[2].q, "53.2");
-    EXPECT_STREQ(storedPage(32).rows[18].cells[2].q, "52.7");
+    expectCells(cases);
 
     // No flow of these pages reaches the 114.5 of page 30.
-    for (int number = 21; number <= 32; ++number)
-        for (const TableRow& row : storedPage(number).rows)
+    for (int pageNumber = 21; pageNumber <= 32; ++pageNumber)
+        for (const TableRow& row : storedPage(pageNumber).rows)
             for (const TableCell& cell : row.cells)
-                EXPECT_LE(QString::fromUtf8(cell.q).toDouble(), 114.5) << number;
+                EXPECT_LE(number(cell.q), 114.5) << pageNumber;
 }

@@ -1,69 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <array>
-#include <charconv>
-#include <cstring>
-#include <string>
-#include <tuple>
-#include <vector>
-
-#include "pages/PageLinks.h"
-#include "tests/pages/StoredPageLookup.h"
-
 // Book pages 45 to 62: table 10 pages 3 and 4 (d = 400 mm), tables 11, 12
 // and 13 (d = 450, 500, 550 mm) and table 14 (d = 600 mm), held by the links
 // ShowPages45To50, ShowPages51To56 and ShowPages57To62.
 
+#include <gtest/gtest.h>
+
+#include "tests/pages/PageChecks.h"
+
 namespace {
-
-double number(const char* text)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
-    EXPECT_TRUE(error == std::errc{} && *end == '\0') << "not a number: \"" << text << '"';
-    return value;
-}
-
-double q(const TablePage& page, int row, int column)
-{
-    return number(page.rows[row].cells[column].q);
-}
-
-double v(const TablePage& page, int row, int column)
-{
-    return number(page.rows[row].cells[column].v);
-}
-
-// (page, row, slope column)
-using CellAt = std::tuple<int, int, int>;
 
 constexpr int kFirstPage = 45;
 constexpr int kLastPage = 62;
 
 }  // namespace
 
-TEST(Pages45To62, EachLinkHoldsItsSixPagesInOrder)
-{
-    const std::vector<std::pair<std::span<const TablePage>, int>> links = {
-        {StoredPages45To50, 45}, {StoredPages51To56, 51}, {StoredPages57To62, 57}};
-    for (const auto& [link, first] : links) {
-        SCOPED_TRACE(first);
-        ASSERT_EQ(link.size(), 6u);
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(link[i].number, first + i);
-    }
-}
-
 TEST(Pages45To62, PageHeads)
 {
-    struct Head {
-        int page;
-        std::string sizeCaption;
-        std::string tableCaption;
-        std::string bareSize;
-        std::array<std::string, kSlopeColumns> slopes;
-    };
-    const std::vector<Head> heads = {
+    const HeadCase heads[] = {
         {45, "d=400мм", "<< Таблица 10 >", "400", {"10", "11", "12", "13", "14", "15", "16"}},
         {46, "d=400мм", "<<< Таблица 10.", "400", {"17", "18", "19", "20", "25", "30", "40"}},
         {47, "d=450мм", "Таблица 11 >>>", "450", {"1.4", "1.5", "1.6", "1.8", "2", "2.5", "3"}},
@@ -83,47 +35,14 @@ TEST(Pages45To62, PageHeads)
         {61, "d=600мм", "<< Таблица 14 >", "600", {"4.5", "5", "5.5", "6", "7", "8", "9"}},
         {62, "d=600мм", "<<< Таблица 14.", "600", {"10", "11", "12", "13", "14", "15", "20"}},
     };
-    for (const Head& head : heads) {
-        SCOPED_TRACE(head.page);
-        const TablePage& page = storedPage(head.page);
-        EXPECT_EQ(page.sizeCaption, head.sizeCaption);
-        EXPECT_EQ(page.tableCaption, head.tableCaption);
-        EXPECT_EQ(page.bareSize, head.bareSize);
-        for (int k = 0; k < kSlopeColumns; ++k)
-            EXPECT_EQ(page.slopes[k], head.slopes[k]) << "slope column " << k;
-    }
-}
-
-TEST(Pages45To62, EveryRowIsAFilledPipeRow)
-{
-    const std::array<std::string, kFillingRows> fillings = {
-        "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50",
-        "0.55", "0.60", "0.65", "0.70", "0.75", "0.80", "0.85", "0.90", "0.95", "1.00"};
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        SCOPED_TRACE(number);
-        const TablePage& page = storedPage(number);
-        for (int r = 0; r < kFillingRows; ++r) {
-            EXPECT_EQ(page.rows[r].filling, fillings[r]) << "row " << r;
-            for (const TableCell& cell : page.rows[r].cells) {
-                EXPECT_STRNE(cell.q, "") << "row " << r;
-                EXPECT_STRNE(cell.v, "") << "row " << r;
-            }
-        }
-    }
+    expectHeads(heads);
 }
 
 // Cells the book prints in a form or value of their own: trailing zeros,
 // fewer or more decimals than their neighbours, values out of their row's run.
 TEST(Pages45To62, CellsStoredExactlyAsPrinted)
 {
-    struct Cell {
-        int page;
-        int row;
-        int column;
-        std::string q;
-        std::string v;
-    };
-    const std::vector<Cell> cells = {
+    const CellCase cells[] = {
         {45, 8, 6, "103.0", "1.88"},  // trailing zero
         {45, 1, 5, "5.00", "0.76"},  // trailing zeros
         {46, 1, 2, "2.62", "0.86"},  // breaks the run of its row
@@ -153,31 +72,15 @@ TEST(Pages45To62, CellsStoredExactlyAsPrinted)
         {61, 9, 2, "231.9", "1.51"},  // breaks the run of its row
         {62, 1, 3, "13.74", "0.93"},  // two decimals at 10 and more
     };
-    for (const Cell& cell : cells) {
-        SCOPED_TRACE(::testing::Message() << "page " << cell.page << ", row " << cell.row
-                                          << ", slope column " << cell.column);
-        const TableCell& stored = storedPage(cell.page).rows[cell.row].cells[cell.column];
-        EXPECT_EQ(stored.q, cell.q);
-        EXPECT_EQ(stored.v, cell.v);
-    }
+    expectCells(cells);
 }
 
 // Down every slope column q grows from row to row to row 18 and is smaller
 // again in row 19; two printed values fall below the row above them.
 TEST(Pages45To62, FlowGrowsDownEachColumnToRow18)
 {
-    std::vector<CellAt> dips;
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        const TablePage& page = storedPage(number);
-        for (int k = 0; k < kSlopeColumns; ++k) {
-            for (int r = 1; r < kFillingRows - 1; ++r)
-                if (q(page, r, k) <= q(page, r - 1, k))
-                    dips.emplace_back(number, r, k);
-            EXPECT_LT(q(page, 19, k), q(page, 18, k)) << "page " << number << ", column " << k;
-        }
-    }
-    const std::vector<CellAt> expected = {{53, 14, 6}, {57, 14, 2}};
-    EXPECT_EQ(dips, expected);
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'q', .along = Along::Column, .lastRisingRow = 18},
+              {{53, 14, 6}, {57, 14, 2}});
 }
 
 // Along every row q grows from slope to slope and v never falls; the listed
@@ -185,28 +88,16 @@ TEST(Pages45To62, FlowGrowsDownEachColumnToRow18)
 // not above its left neighbour).
 TEST(Pages45To62, FlowAndVelocityGrowWithTheSlope)
 {
-    std::vector<CellAt> flowBreaks;
-    std::vector<CellAt> velocityBreaks;
-    for (int number = kFirstPage; number <= kLastPage; ++number) {
-        const TablePage& page = storedPage(number);
-        for (int r = 0; r < kFillingRows; ++r)
-            for (int k = 1; k < kSlopeColumns; ++k) {
-                if (q(page, r, k) <= q(page, r, k - 1))
-                    flowBreaks.emplace_back(number, r, k);
-                if (v(page, r, k) < v(page, r, k - 1))
-                    velocityBreaks.emplace_back(number, r, k);
-            }
-    }
-    const std::vector<CellAt> expectedFlow = {
-        {46, 1, 2},    // "2.62"
-        {53, 2, 6},    // "14.2"
-        {53, 14, 6},   // "232.4"
-        {57, 14, 2},   // "232.1"
-        {58, 4, 1},    // "63.5"
-        {60, 0, 3},    // "0.39"
-        {61, 9, 3},    // "223.4" after the too large "231.9"
-    };
-    const std::vector<CellAt> expectedVelocity = {{58, 13, 2}};  // "2.26"
-    EXPECT_EQ(flowBreaks, expectedFlow);
-    EXPECT_EQ(velocityBreaks, expectedVelocity);
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'q', .along = Along::Row},
+              {
+                  {46, 1, 2},   // "2.62"
+                  {53, 2, 6},   // "14.2"
+                  {53, 14, 6},  // "232.4"
+                  {57, 14, 2},  // "232.1"
+                  {58, 4, 1},   // "63.5"
+                  {60, 0, 3},   // "0.39"
+                  {61, 9, 3},   // "223.4" after the too large "231.9"
+              });
+    expectGrowth(kFirstPage, kLastPage, {.kind = 'v', .along = Along::Row, .strict = false},
+              {{58, 13, 2}});  // "2.26"
 }

@@ -39,8 +39,6 @@ const FormException kFormExceptions[] = {
     {107, 2, 0, 'q', "139"},
 };
 
-constexpr int kLastPipePage = 114;
-
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -76,7 +74,7 @@ std::array<QString, kFillingRows> expectedFillings(int page)
 {
     std::array<QString, kFillingRows> fillings;
     for (int r = 0; r < kFillingRows; ++r) {
-        if (page <= kLastPipePage)
+        if (page <= kLastPipeTablePage)
             fillings[r] = QString::number((r + 1) * 0.05, 'f', 2);
         else if (r < 10)
             fillings[r] = QString::number((r + 1) * 0.1, 'f', 1);
@@ -141,7 +139,7 @@ TEST(StoredPages, HeadsFollowTheBooksListOfTables)
         EXPECT_EQ(text(page.bareSize), size);
         EXPECT_EQ(tableSizeOfPage(number), table.size);
         EXPECT_EQ(text(page.sizeCaption),
-                  (number <= kLastPipePage ? "d=" : "b=") + size + "мм" + (table.number == 4 ? " " : ""));
+                  (number <= kLastPipeTablePage ? "d=" : "b=") + size + "мм" + (table.number == 4 ? " " : ""));
         const QString before = index == 0 ? QString() : QString(index, u'<') + ' ';
         const QString after = index == table.pages - 1 ? QStringLiteral(".")
                                                        : ' ' + QString(table.pages - 1 - index, u'>');
