@@ -242,3 +242,22 @@ TEST_F(WindowDesign, TabWalksTheDesignOrderFromText1)
                                  "Command2", "Command3", "Text9", "Command4", "Command5", "Option1", "Command6",
                                  "Command7", "Text10", "Text11", "Command8", "Text1", "Text2"}));
 }
+
+TEST_F(WindowDesign, TheFillingHeadingsBreakAfterTheirFirstWord)
+{
+    for (const Label* heading : {window.Label41, window.Label4[0]}) {
+        const QFontMetrics metrics(heading->font());
+        for (const char* caption : {"Наполнение    в  долях  d", "Наполнение в долях d", "Наполнение в долях b"}) {
+            SCOPED_TRACE(caption);
+            const QString text = QString::fromUtf8(caption);
+            const QRect drawn = metrics.boundingRect(QRect(0, 0, heading->width(), 1000),
+                                                     int(Qt::AlignTop | Qt::TextWordWrap), text);
+            const QRect twoLines = metrics.boundingRect(QRect(0, 0, heading->width(), 1000), int(Qt::AlignTop),
+                                                        QStringLiteral("Наполнение\nв долях"));
+            EXPECT_EQ(drawn.height(), twoLines.height());
+            EXPECT_LE(metrics.horizontalAdvance("Наполнение"), heading->width());
+            EXPECT_GT(metrics.horizontalAdvance(text.section(' ', 0, 0, QString::SectionSkipEmpty) + " в"),
+                      heading->width());
+        }
+    }
+}
