@@ -17,7 +17,7 @@ struct QuotedText {
 struct QuotedRow {
     int page;
     int row;
-    std::array<QuotedText, 7> cells;
+    std::array<QuotedText, kSlopeColumns> cells;
 };
 
 const QuotedRow kQuotedRows[] = {
@@ -102,7 +102,7 @@ std::string rowSource(const PageHead& head, int row)
     const double size = numberOf(head.bareSize) / 1000;
     const double filling = numberOf(fillingText(head.number, row).c_str());
     std::string source = "         {\"" + fillingText(head.number, row) + "\", {{";
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kSlopeColumns; ++k) {
         const double slope = numberOf(head.slopes[k]);
         const Flow flow = channel ? channelFlow(size, filling, slope) : pipeFlow(size, filling, slope);
         const std::optional<QuotedText> book = quoted(head.number, row, k);
@@ -120,10 +120,10 @@ std::string pageSource(const PageHead& head)
 {
     std::string source = "    {" + std::to_string(head.number) + ", " + quotedString(head.sizeCaption) + ", "
         + quotedString(head.tableCaption) + ", " + quotedString(head.bareSize) + ",\n     {";
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < kSlopeColumns; ++k)
         source += (k == 0 ? "" : ", ") + quotedString(head.slopes[k]);
     source += "},\n     {{\n";
-    for (int row = 0; row < 20; ++row)
+    for (int row = 0; row < kFillingRows; ++row)
         source += rowSource(head, row);
     return source + "     }}},\n";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/TablePage.h"
+
 // The links of the page display whose pages the book quotes only in part:
 // their other texts are computed by Pavlovsky's formula.
 
@@ -12,7 +14,7 @@ struct PageHead {
     const char* sizeCaption;
     const char* tableCaption;
     const char* bareSize;
-    std::array<const char*, 7> slopes;
+    std::array<const char*, kSlopeColumns> slopes;
 };
 
 struct GeneratedLink {
