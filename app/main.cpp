@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Таблицы Трубомер"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(TRUBOMER_VERSION));
     useRussianDialogTexts();
 
     Form1 window;

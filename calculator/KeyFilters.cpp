@@ -1,4 +1,4 @@
-#include "calculator/RejectedKeys.h"
+#include "platform/RejectedKeys.h"
 #include "window/Form1.h"
 
 // The filter of the calculator's fields Text1 to Text7: refused characters

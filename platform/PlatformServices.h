@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/SingleCopyGuard.h"
+#include "platform/SingleCopyGuard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowPrinter.h"
 

@@ -1,6 +1,6 @@
 #include <QRadioButton>
 
-#include "calculator/RejectedKeys.h"
+#include "platform/RejectedKeys.h"
 #include "pages/BookTables.h"
 #include "platform/NumberText.h"
 #include "window/Form1.h"

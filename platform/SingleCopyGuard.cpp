@@ -1,4 +1,4 @@
-#include "app/SingleCopyGuard.h"
+#include "platform/SingleCopyGuard.h"
 
 #include <QDir>
 
