@@ -1,25 +1,25 @@
 #include "platform/SingleCopyGuard.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
-#include <unistd.h>
-
-namespace {
-
-QString lockFilePath()
+LockFileGuard::LockFileGuard()
 {
-    return QDir::temp().filePath(QStringLiteral("Durav_Uzodirav-%1.lock").arg(::getuid()));
-}
-
-}  // namespace
-
-LockFileGuard::LockFileGuard() : lock_(lockFilePath())
-{
+    // The runtime folder is XDG_RUNTIME_DIR, or else Qt's own runtime-<user>
+    // folder in the temporary folder; either is used only when it belongs to
+    // this user alone (mode 0700), else the location is empty.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return;
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Durav_Uzodirav.lock")));
     // Only a lock whose holder has died is taken over, however old it is.
-    lock_.setStaleLockTime(0);
+    lock_->setStaleLockTime(0);
 }
 
 bool LockFileGuard::anotherCopyRunning()
 {
-    return !lock_.isLocked() && !lock_.tryLock(0);
+    if (!lock_ || lock_->isLocked() || lock_->tryLock(0))
+        return false;
+    // A lock that cannot be written at all tells nothing of other copies.
+    return lock_->error() == QLockFile::LockFailedError;
 }

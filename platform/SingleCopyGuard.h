@@ -11,13 +11,15 @@ public:
     virtual bool anotherCopyRunning() = 0;
 };
 
-// Holds a lock file in the temporary folder for as long as it lives; a lock
-// left behind by a copy that was killed is taken over.
+// Holds a lock file in the user's private runtime folder for as long as it
+// lives, so that only this user's own copies can hold it; a lock left behind
+// by a copy that was killed is taken over. Without a private runtime folder
+// there is nothing safe to lock, and no copy is kept from running.
 class LockFileGuard final : public SingleCopyGuard {
 public:
     LockFileGuard();
     bool anotherCopyRunning() override;
 
 private:
-    QLockFile lock_;
+    std::unique_ptr<QLockFile> lock_;
 };

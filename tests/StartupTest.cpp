@@ -1,8 +1,13 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/TestSupport.h"
 #include "window/Label.h"
@@ -59,20 +64,29 @@ TEST(Startup, ASecondCopyIsRefusedWithoutItsWindow)
 }
 
 // Copies of the program started as real processes, each with the real
-// single-copy guard, in a temporary folder of their own.
+// single-copy guard, with a runtime folder and a temporary folder of the
+// test's own.
 class SingleCopyProcesses : public ::testing::Test {
 protected:
-    QProcess* start(int runMilliseconds)
+    // Without a runtime folder the copy has no XDG_RUNTIME_DIR.
+    QProcess* start(int runMilliseconds, const QString& tempFolder, const QString& runtime)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", folder.path());
+        environment.insert("TMPDIR", tempFolder);
+        if (runtime.isEmpty())
+            environment.remove("XDG_RUNTIME_DIR");
+        else
+            environment.insert("XDG_RUNTIME_DIR", runtime);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(workingFolder.path());
         process->start(SINGLE_COPY_PROBE, {QString::number(runMilliseconds)});
         processes.push_back(std::move(process));
         return processes.back().get();
     }
+
+    QProcess* start(int runMilliseconds) { return start(runMilliseconds, temp.path(), runtimeFolder.path()); }
 
     static QString finish(QProcess* process)
     {
@@ -88,7 +102,17 @@ protected:
         return output.contains("shown");
     }
 
-    QTemporaryDir folder;
+    void TearDown() override
+    {
+        for (const auto& process : processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    QTemporaryDir runtimeFolder;  // created with mode 0700, as a runtime folder must be
+    QTemporaryDir temp;
+    QTemporaryDir workingFolder;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
@@ -104,9 +128,6 @@ TEST_F(SingleCopyProcesses, ASecondCopyEndsWithTheMessageAndNoWindow)
     EXPECT_TRUE(output.contains("refused"));
     EXPECT_FALSE(output.contains("shown"));
     EXPECT_EQ(first->state(), QProcess::Running);
-
-    first->kill();
-    first->waitForFinished();
 }
 
 TEST_F(SingleCopyProcesses, TheLockOfAKilledCopyIsTakenOver)
@@ -135,4 +156,53 @@ TEST_F(SingleCopyProcesses, OfCopiesStartedTogetherExactlyOneRuns)
     }
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(refused, 5);
+}
+
+TEST_F(SingleCopyProcesses, CopiesWithOtherTemporaryFoldersShareTheUsersLock)
+{
+    QTemporaryDir otherTemp;
+    QProcess* first = start(20000, temp.path(), runtimeFolder.path());
+    ASSERT_TRUE(waitUntilShown(first));
+
+    QProcess* second = start(0, otherTemp.path(), runtimeFolder.path());
+    EXPECT_TRUE(finish(second).contains("refused"));
+}
+
+TEST_F(SingleCopyProcesses, ALockFileOfSomeoneElseInTheTemporaryFolderBlocksNothing)
+{
+    // A live lock under the name the temporary folder once held, as another
+    // user could leave it there.
+    QLockFile planted(QDir(temp.path()).filePath(QStringLiteral("Durav_Uzodirav-%1.lock").arg(::getuid())));
+    ASSERT_TRUE(planted.tryLock(0));
+    QLockFile plantedPlain(QDir(temp.path()).filePath(QStringLiteral("Durav_Uzodirav.lock")));
+    ASSERT_TRUE(plantedPlain.tryLock(0));
+
+    QProcess* copy = start(0);
+    EXPECT_TRUE(finish(copy).contains("shown"));
+    EXPECT_EQ(copy->exitCode(), 0);
+}
+
+TEST_F(SingleCopyProcesses, WithoutARuntimeFolderTheLockFallsBackToAPrivateOne)
+{
+    QProcess* first = start(20000, temp.path(), QString());
+    ASSERT_TRUE(waitUntilShown(first));
+
+    QProcess* second = start(0, temp.path(), QString());
+    EXPECT_TRUE(finish(second).contains("refused"));
+    const QFileInfo fallback(QDir(temp.path()).filePath(QStringLiteral("runtime-") + QFileInfo(temp.path()).owner()));
+    EXPECT_TRUE(fallback.isDir());
+    EXPECT_EQ(fallback.permissions() & 0x0077, 0);  // nobody but the user
+}
+
+TEST_F(SingleCopyProcesses, WithNoPrivateFolderAtAllTheProgramStillStarts)
+{
+    // The fallback runtime folder's name is taken by a file: there is no
+    // folder of this user's alone to lock in.
+    QFile blocker(QDir(temp.path()).filePath(QStringLiteral("runtime-") + QFileInfo(temp.path()).owner()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QProcess* copy = start(20000, temp.path(), QString());
+    ASSERT_TRUE(waitUntilShown(copy));
+    EXPECT_TRUE(QDir(workingFolder.path()).isEmpty()) << "no lock in the folder the program was started from";
 }
