@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "pages/BookTables.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
@@ -36,6 +39,50 @@ QSize neededSize(const QFont& font, int width, const QString& caption)
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 1000), int(Qt::AlignTop | Qt::TextWordWrap), caption)
         .size();
+}
+
+// A desktop with a dark colour scheme: light text on dark grounds.
+class DarkDesktop {
+public:
+    DarkDesktop()
+    {
+        const QColor ground(35, 35, 35);
+        const QColor face(53, 53, 53);
+        const QColor light(230, 230, 230);
+        QApplication::setPalette(QPalette(light, face, face.lighter(), ground, face, light, Qt::white, ground, ground));
+    }
+    ~DarkDesktop() { QApplication::setPalette(previous_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    QPalette previous_ = QApplication::palette();
+};
+
+// The contrast of two colours as the web's accessibility guidelines
+// reckon it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel of a part of an image: the ink of a dark text.
+QColor darkest(const QImage& image, const QRect& part)
+{
+    QColor found = Qt::white;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(found.rgb()))
+                found = image.pixelColor(x, y);
+    return found;
 }
 
 }  // namespace
@@ -185,6 +232,33 @@ TEST_F(WindowDesign, ColoursAndAlignments)
 
     // Until the first clear the grid writes in the labels' own colour.
     EXPECT_EQ(window.QCells[3][7]->foreColor(), window.palette().color(QPalette::ButtonText));
+}
+
+TEST(DesignColours, TheTableStaysReadableOnADarkDesktop)
+{
+    DarkDesktop desktop;
+    FakePlatform fakes;
+    Form1 window(fakes.services());
+    window.Form_Load();
+    window.Command3_Click();  // a page step clears the grid to black
+    const QImage image = window.grab().toImage();
+    const auto boxOf = [&window](const QWidget* control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+
+    for (const Label* cell : {window.QCells[0][0], window.VCells[3][10], window.Label11[19]}) {
+        SCOPED_TRACE(cell->objectName().toStdString());
+        ASSERT_FALSE(cell->caption().isEmpty());
+        EXPECT_EQ(cell->foreColor(), QColor(0, 0, 0));
+        const QRect box = boxOf(cell);
+        const QColor ground = image.pixelColor(box.bottomRight());  // under one line of text, right of it
+        EXPECT_GE(contrast(ground, darkest(image, box)), 7.0) << ground.name().toStdString();
+        EXPECT_GE(contrast(ground, cell->foreColor()), 7.0);
+    }
+    // The text boxes stay white and the size caption light yellow.
+    EXPECT_EQ(image.pixelColor(boxOf(window.Text2).center()), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(boxOf(window.Label29).bottomLeft()), QColor(255, 255, 192));
+    EXPECT_EQ(window.Text2->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
 TEST_F(WindowDesign, PictureButtonsShowTheirPictures)

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "platform/ClassicPalette.h"
 #include "window/Design.h"
 #include "window/Label.h"
 #include "window/Pictures.h"
@@ -17,6 +18,7 @@ Form1::Form1(PlatformServices services) : services_(std::move(services))
     setWindowTitle(QStringLiteral("Таблицы Трубомер"));
     setWindowIcon(bookPicture());
     setFont(designFont(kDefaultFontPixels));
+    setPalette(classicDesktopPalette());
     setFixedSize(pixels(11370), pixels(9390));
     buildTopBandAndGrid();
     buildPanels();
