@@ -4,6 +4,23 @@
 #include "window/Label.h"
 #include "window/TextBox.h"
 
+namespace {
+
+// What the calculator and the grid show: the fields, then every cell's
+// text colour.
+QStringList calculatorAndHighlight(const Form1& window)
+{
+    QStringList state;
+    for (const TextBox* field : {window.Text1, window.Text2, window.Text3, window.Text4, window.Text5, window.Text6,
+                                 window.Text7, window.Text10, window.Text11})
+        state << field->text();
+    for (const Label* cell : window.findChildren<Label*>())
+        state << cell->objectName() + " " + cell->foreColor().name();
+    return state;
+}
+
+}  // namespace
+
 using GridCells = WindowTest;
 
 TEST_F(GridCells, ScreenReadersHearTheCaptionsOfThePageOnView)
@@ -43,4 +60,29 @@ TEST_F(GridCells, OnlyTheQCellsCanBePressedByAssistiveTechnology)
     cell->doAction(press);
     EXPECT_EQ(window->Text2->text(), "17.6");
     EXPECT_EQ(window->Text3->text(), "20.7");
+}
+
+TEST_F(GridCells, AClickOnAQCellRunsTheHandlerNamedAfterIt)
+{
+    FakePlatform clickedFakes;
+    Form1 clicked(clickedFakes.services());
+    clicked.Form_Load();
+    for (Form1* shown : {window.get(), &clicked}) {
+        shown->CurrentPage = 31;
+        shown->ShowPage();
+    }
+
+    window->Label169_Click();
+    QTest::mouseClick(clicked.QCells[2][9], Qt::LeftButton);
+    EXPECT_EQ(window->Text2->text(), "17.6");
+    EXPECT_EQ(window->QCells[2][9]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(calculatorAndHighlight(*window), calculatorAndHighlight(clicked));
+
+    window->Label2418_Click();
+    QTest::mouseClick(clicked.QCells[6][18], Qt::LeftButton);
+    EXPECT_EQ(window->VCells[6][19]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(calculatorAndHighlight(*window), calculatorAndHighlight(clicked));
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_EQ(clickedFakes.messages->shown.size(), 1u);
+    EXPECT_EQ(shown()[0].text, clickedFakes.messages->shown[0].text);
 }
