@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 // Colours of the classic 16-colour palette, by number.
 inline QColor classicColour(int number)
@@ -15,3 +16,9 @@ inline QColor classicColour(int number)
 
 inline constexpr int kBlack = 0;
 inline constexpr int kLightRed = 12;
+
+// The classic desktop colour scheme in which the window was designed: grey
+// 3-D faces with black button text, white text boxes with black text. The
+// window keeps it on every desktop, light or dark, so that the black and
+// light-red texts of its table always stand on their designed ground.
+QPalette classicDesktopPalette();

@@ -70,7 +70,7 @@ TEST_F(HelpAboutPrint, AboutShowsTenLinesWithTheNameAndVersion)
     for (int credit : {2, 4, 5, 6, 7, 9})
         EXPECT_FALSE(lines[credit].trimmed().isEmpty()) << credit;
     EXPECT_TRUE(lines[7].startsWith(' '));
-    EXPECT_TRUE(lines[9].startsWith(' '));
+    EXPECT_EQ(lines[9], "      декабрь 2026 г.");
 }
 
 TEST_F(HelpAboutPrint, PrintingAsksFirstAndPrintsTheWindowOnceOnOk)

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "pages/BookTables.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
@@ -30,6 +33,58 @@ QString shownText(const QWidget* widget)
     return {};
 }
 
+// The room a caption takes in a font, wrapped at blanks within the width.
+QSize neededSize(const QFont& font, int width, const QString& caption)
+{
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 1000), int(Qt::AlignTop | Qt::TextWordWrap), caption)
+        .size();
+}
+
+// A desktop with a dark colour scheme: light text on dark grounds.
+class DarkDesktop {
+public:
+    DarkDesktop()
+    {
+        const QColor ground(35, 35, 35);
+        const QColor face(53, 53, 53);
+        const QColor light(230, 230, 230);
+        QApplication::setPalette(QPalette(light, face, face.lighter(), ground, face, light, Qt::white, ground, ground));
+    }
+    ~DarkDesktop() { QApplication::setPalette(previous_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    QPalette previous_ = QApplication::palette();
+};
+
+// The contrast of two colours as the web's accessibility guidelines
+// reckon it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel of a part of an image: the ink of a dark text.
+QColor darkest(const QImage& image, const QRect& part)
+{
+    QColor found = Qt::white;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(found.rgb()))
+                found = image.pixelColor(x, y);
+    return found;
+}
+
 }  // namespace
 
 // The design as a freshly built window has it, before any page is shown.
@@ -49,45 +104,49 @@ TEST_F(WindowDesign, ControlsStandAtTheirDesignPlacesWithTheirTexts)
         int fontPixels;
     } cases[] = {
         {"Label3(0)", {168, 8, 393, 17}, "Таблицы для гидравлического расчета канализационных сетей и дюкеров", "", 10},
-        {"Label14", {712, 24, 17, 17}, "", "", 10},
-        {"Label29", {8, 40, 89, 23}, "Label29", "диаметр трубы", 15},
-        {"Label28", {640, 48, 105, 15}, "Таблица1", "", 10},
-        {"Label41", {16, 88, 65, 27}, "Наполнение    в  долях  d", "", 10},
-        {"Label3(2)", {368, 65, 123, 13}, "уклоны в тысячных", "", 10},
-        {"Label10(0)", {120, 85, 24, 14}, "Label10", "значение уклона (раздели на 1000)", 10},
-        {"Label10(2)", {304, 85, 24, 17}, "Label10", "значение уклона (раздели на 1000)", 10},
-        {"Label5(14)", {720, 112, 17, 17}, "v", "", 12},
-        {"Label11(19)", {24, 448, 49, 17}, "Label11", "", 10},
-        {"Label1210", {88, 304, 33, 17}, "Label12", "", 10},
-        {"Label2419", {664, 448, 33, 17}, "Label24", "", 10},
-        {"Label25(0)", {712, 144, 33, 17}, "Label25", "", 10},
-        {"Label4(0)", {8, 488, 65, 27}, "Наполнение    в  долях  d", "", 10},
-        {"Label5(0)", {112, 488, 17, 25}, "q", "", 15},
-        {"Text6", {16, 528, 57, 19}, "", "наполнение трубы табличное значение", 10},
-        {"Text2", {88, 528, 57, 19}, "", "значение расхода из таблицы (меньше расчетного)", 10},
-        {"Text10", {16, 552, 57, 19}, "", "результат расчета наполнение в долях d", 10},
-        {"Text1", {88, 552, 57, 19}, "", "сюда вводим значение расчетного расхода", 10},
-        {"Text11", {160, 552, 57, 19}, "", "результат расчета v, м/сек", 10},
-        {"Text3", {88, 576, 57, 19}, "", "значение расхода из таблицы (больше расчетного)", 10},
-        {"Text5", {160, 576, 57, 19}, "", "скорость движения стоков (табличное значение)", 10},
-        {"Command1", {232, 520, 113, 33}, "интерполировать", "расчет", 10},
-        {"Command5", {232, 560, 113, 33}, "очистить", "сброс введенных значений", 10},
-        {"Label7", {8, 600, 137, 17}, "Результаты округлять до", "", 10},
-        {"Text8", {144, 600, 17, 19}, "3", "точность расчета", 10},
-        {"Label9", {200, 600, 79, 17}, "после запятой", "", 10},
-        {"Frame2", {376, 480, 233, 137}, "поиск таблицы по диаметру, мм", "", 10},
+        {"Label3(1)", {24, 24, 681, 17},
+         "Расходы жидкости, протекающей в единицу времени (q в л/сек), и скорости движения жидкости (v в м/сек) для "
+         "различных значений",
+         "", 10},
+        {"Label14", {712, 24, 17, 17}, "", "", 11},
+        {"Label29", {8, 40, 89, 23}, "Label29", "диаметр трубы", 16},
+        {"Label28", {640, 48, 105, 15}, "Таблица1", "", 11},
+        {"Label41", {16, 88, 65, 27}, "Наполнение    в  долях  d", "", 11},
+        {"Label3(2)", {368, 65, 123, 13}, "уклоны в тысячных", "", 11},
+        {"Label10(0)", {120, 85, 24, 14}, "Label10", "значение уклона (раздели на 1000)", 11},
+        {"Label10(2)", {304, 85, 24, 17}, "Label10", "значение уклона (раздели на 1000)", 11},
+        {"Label5(14)", {720, 112, 17, 17}, "v", "", 13},
+        {"Label11(19)", {24, 448, 49, 17}, "Label11", "", 11},
+        {"Label1210", {88, 304, 33, 17}, "Label12", "", 11},
+        {"Label2419", {664, 448, 33, 17}, "Label24", "", 11},
+        {"Label25(0)", {712, 144, 33, 17}, "Label25", "", 11},
+        {"Label4(0)", {8, 488, 65, 27}, "Наполнение    в  долях  d", "", 11},
+        {"Label5(0)", {112, 488, 17, 25}, "q", "", 16},
+        {"Text6", {16, 528, 57, 19}, "", "наполнение трубы табличное значение", 11},
+        {"Text2", {88, 528, 57, 19}, "", "значение расхода из таблицы (меньше расчетного)", 11},
+        {"Text10", {16, 552, 57, 19}, "", "результат расчета наполнение в долях d", 11},
+        {"Text1", {88, 552, 57, 19}, "", "сюда вводим значение расчетного расхода", 11},
+        {"Text11", {160, 552, 57, 19}, "", "результат расчета v, м/сек", 11},
+        {"Text3", {88, 576, 57, 19}, "", "значение расхода из таблицы (больше расчетного)", 11},
+        {"Text5", {160, 576, 57, 19}, "", "скорость движения стоков (табличное значение)", 11},
+        {"Command1", {232, 520, 113, 33}, "интерполировать", "расчет", 11},
+        {"Command5", {232, 560, 113, 33}, "очистить", "сброс введенных значений", 11},
+        {"Label7", {8, 600, 137, 17}, "Результаты округлять до", "", 11},
+        {"Text8", {144, 600, 17, 19}, "3", "точность расчета", 11},
+        {"Label9", {200, 600, 79, 17}, "после запятой", "", 11},
+        {"Frame2", {376, 480, 233, 137}, "поиск таблицы по диаметру, мм", "", 11},
         {"Label27", {56, 35, 17, 17}, "d=", "", 12},
-        {"Text9", {72, 32, 41, 24}, "", "сюда вводим диаметр в мм и жмем на кнопку поиск", 12},
-        {"Command4", {120, 32, 57, 25}, "поиск", "", 10},
-        {"Option1", {16, 80, 193, 17}, "трубопроводы круглого сечения", "", 10},
-        {"Option2", {16, 104, 153, 17}, "прямоугольные каналы", "", 10},
-        {"Frame1", {616, 480, 137, 89}, "страница", "", 10},
-        {"Command2", {8, 24, 41, 49}, "<<", "перейти на страницу назад", 10},
-        {"Label26", {48, 32, 41, 20}, "", "", 15},
-        {"Command3", {88, 24, 41, 49}, ">>", "перейти на страницу вперед", 10},
-        {"Command8", {616, 576, 41, 41}, "", "Вывод на печать текущей страницы", 10},
-        {"Command6", {664, 576, 41, 41}, "", "Информация пользователю", 10},
-        {"Command7", {712, 576, 41, 41}, "", "О программе", 10},
+        {"Text9", {72, 32, 41, 24}, "", "сюда вводим диаметр в мм и жмем на кнопку поиск", 13},
+        {"Command4", {120, 32, 57, 25}, "поиск", "", 11},
+        {"Option1", {16, 80, 193, 17}, "трубопроводы круглого сечения", "", 11},
+        {"Option2", {16, 104, 153, 17}, "прямоугольные каналы", "", 11},
+        {"Frame1", {616, 480, 137, 89}, "страница", "", 11},
+        {"Command2", {8, 24, 41, 49}, "<<", "перейти на страницу назад", 11},
+        {"Label26", {48, 32, 41, 20}, "", "", 16},
+        {"Command3", {88, 24, 41, 49}, ">>", "перейти на страницу вперед", 11},
+        {"Command8", {616, 576, 41, 41}, "", "Вывод на печать текущей страницы", 11},
+        {"Command6", {664, 576, 41, 41}, "", "Информация пользователю", 11},
+        {"Command7", {712, 576, 41, 41}, "", "О программе", 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +234,33 @@ TEST_F(WindowDesign, ColoursAndAlignments)
     EXPECT_EQ(window.QCells[3][7]->foreColor(), window.palette().color(QPalette::ButtonText));
 }
 
+TEST(DesignColours, TheTableStaysReadableOnADarkDesktop)
+{
+    DarkDesktop desktop;
+    FakePlatform fakes;
+    Form1 window(fakes.services());
+    window.Form_Load();
+    window.Command3_Click();  // a page step clears the grid to black
+    const QImage image = window.grab().toImage();
+    const auto boxOf = [&window](const QWidget* control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+
+    for (const Label* cell : {window.QCells[0][0], window.VCells[3][10], window.Label11[19]}) {
+        SCOPED_TRACE(cell->objectName().toStdString());
+        ASSERT_FALSE(cell->caption().isEmpty());
+        EXPECT_EQ(cell->foreColor(), QColor(0, 0, 0));
+        const QRect box = boxOf(cell);
+        const QColor ground = image.pixelColor(box.bottomRight());  // under one line of text, right of it
+        EXPECT_GE(contrast(ground, darkest(image, box)), 7.0) << ground.name().toStdString();
+        EXPECT_GE(contrast(ground, cell->foreColor()), 7.0);
+    }
+    // The text boxes stay white and the size caption light yellow.
+    EXPECT_EQ(image.pixelColor(boxOf(window.Text2).center()), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(boxOf(window.Label29).bottomLeft()), QColor(255, 255, 192));
+    EXPECT_EQ(window.Text2->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
 TEST_F(WindowDesign, PictureButtonsShowTheirPictures)
 {
     for (const char* name : {"Command2", "Command3", "Command6", "Command7", "Command8"}) {
@@ -197,9 +283,7 @@ TEST_F(WindowDesign, EveryTextFitsItsBoxOnEveryPage)
     window.Form_Load();
     const auto checkLabels = [this] {
         for (const Label* label : window.findChildren<Label*>()) {
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(QRect(0, 0, label->width(), 1000),
-                                                   int(Qt::AlignTop | Qt::TextWordWrap), label->caption());
+            const QSize needed = neededSize(label->font(), label->width(), label->caption());
             EXPECT_LE(needed.width(), label->width()) << label->objectName().toStdString();
             EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString() << " "
                                                         << label->caption().toStdString();
@@ -223,6 +307,44 @@ TEST_F(WindowDesign, EveryTextFitsItsBoxOnEveryPage)
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
         EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width());
+}
+
+TEST_F(WindowDesign, OnlyCaptionsTooWideAtTheDesignSizeGoSmallerAndNoFurtherThanNeeded)
+{
+    const struct {
+        const char* name;
+        int fontPixels;
+        std::vector<const char*> captions;
+    } smaller[] = {
+        {"Label3(0)", 10, {"Таблицы для гидравлического расчета канализационных сетей и дюкеров"}},
+        {"Label3(1)", 10,
+         {"Расходы жидкости, протекающей в единицу времени (q в л/сек), и скорости движения жидкости (v в м/сек) "
+          "для различных значений"}},
+        {"Label27", 12, {"d=", "b="}},
+    };
+    QStringList names;
+    for (const auto& c : smaller) {
+        SCOPED_TRACE(c.name);
+        names << c.name;
+        const Label* label = window.findChild<Label*>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().pixelSize(), c.fontPixels);
+        QFont oneLarger = label->font();
+        oneLarger.setPixelSize(c.fontPixels + 1);
+        bool cutOneLarger = false;
+        for (const char* caption : c.captions) {
+            const QSize needed = neededSize(oneLarger, label->width(), QString::fromUtf8(caption));
+            cutOneLarger = cutOneLarger || needed.width() > label->width() || needed.height() > label->height();
+        }
+        EXPECT_TRUE(cutOneLarger);
+    }
+    // Every other control keeps a design size.
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const int pixels = control->font().pixelSize();
+        if (!control->objectName().isEmpty() && !names.contains(control->objectName())) {
+            EXPECT_TRUE(pixels == 11 || pixels == 13 || pixels == 16) << control->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(WindowDesign, TabWalksTheDesignOrderFromText1)

@@ -107,7 +107,8 @@ void Form1::buildPanels()
     Label9 = addLabel(this, "Label9", twipsRect(3000, 9000, 1185, 255), QStringLiteral("после запятой"));
 
     Frame2 = addFrame(this, "Frame2", twipsRect(5640, 7200, 3495, 2055), QStringLiteral("поиск таблицы по диаметру, мм"));
-    Label27 = addLabel(Frame2, "Label27", twipsRect(840, 525, 255, 255), "d=", Qt::AlignLeft, kMediumFontPixels);
+    Label27 = addLabel(Frame2, "Label27", twipsRect(840, 525, 255, 255), "d=", Qt::AlignLeft,
+                       kSearchLetterFontPixels);
     Text9 = addTextBox(Frame2, "Text9", twipsRect(1080, 480, 615, 360),
                        QStringLiteral("сюда вводим диаметр в мм и жмем на кнопку поиск"));
     Text9->setFont(designFont(kMediumFontPixels));

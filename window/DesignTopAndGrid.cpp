@@ -56,10 +56,12 @@ constexpr int kSlopeHeadingLeft[kSlopeColumns] = {1800, 3240, 4560, 6000, 7440, 
 void Form1::buildTopBandAndGrid()
 {
     Label3[0] = addLabel(this, itemName("Label3", 0), twipsRect(2520, 120, 5895, 255),
-                         QStringLiteral("Таблицы для гидравлического расчета канализационных сетей и дюкеров"));
+                         QStringLiteral("Таблицы для гидравлического расчета канализационных сетей и дюкеров"),
+                         Qt::AlignLeft, kTitleFontPixels);
     Label3[1] = addLabel(this, itemName("Label3", 1), twipsRect(360, 360, 10215, 255),
                          QStringLiteral("Расходы жидкости, протекающей в единицу времени (q в л/сек), и скорости "
-                                        "движения жидкости (v в м/сек) для различных значений"));
+                                        "движения жидкости (v в м/сек) для различных значений"),
+                         Qt::AlignLeft, kTitleFontPixels);
     Label14 = addLabel(this, "Label14", twipsRect(10680, 360, 255, 255), QString());
     Label16 = addLabel(this, "Label16", twipsRect(3720, 600, 4575, 220), "Label16", Qt::AlignHCenter);
     Label29 = addLabel(this, "Label29", twipsRect(120, 600, 1335, 340), "Label29", Qt::AlignHCenter,

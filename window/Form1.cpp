@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "platform/ClassicPalette.h"
 #include "window/Design.h"
 #include "window/Label.h"
 #include "window/Pictures.h"
@@ -17,6 +18,7 @@ Form1::Form1(PlatformServices services) : services_(std::move(services))
     setWindowTitle(QStringLiteral("Таблицы Трубомер"));
     setWindowIcon(bookPicture());
     setFont(designFont(kDefaultFontPixels));
+    setPalette(classicDesktopPalette());
     setFixedSize(pixels(11370), pixels(9390));
     buildTopBandAndGrid();
     buildPanels();
@@ -46,9 +48,10 @@ void Form1::connectHandlers()
     for (const auto& [box, handler] : keyHandlers)
         box->setKeyFilter([this, handler](char16_t& key) { (this->*handler)(key); });
 
-    for (int k = 0; k < kSlopeColumns; ++k)
-        for (int r = 0; r < kFillingRows; ++r)
-            connect(QCells[k][r], &Label::clicked, this, [this, k, r] { SelectCellPair(k, r); });
+#define FORM1_CONNECT_Q_CELL_CLICK(digits, k, r)                                                                     \
+    connect(QCells[k][r], &Label::clicked, this, &Form1::Label##digits##r##_Click);
+    TABLE_GRID_Q_CELLS(FORM1_CONNECT_Q_CELL_CLICK)
+#undef FORM1_CONNECT_Q_CELL_CLICK
 }
 
 void Form1::Form_Load()

@@ -9,6 +9,7 @@
 #include "pages/BookTables.h"
 #include "pages/TablePage.h"
 #include "platform/PlatformServices.h"
+#include "window/QCellList.h"
 
 class Label;
 class Line;
@@ -114,7 +115,13 @@ public:
     void Text6_KeyPress(char16_t& key);
     void Text7_KeyPress(char16_t& key);
     void Text9_KeyPress(char16_t& key);
-    // The one handler of all 140 q cells.
+    // The click handlers of the 140 q cells, Label120_Click to
+    // Label2419_Click: each picks the row pair of its own cell.
+#define FORM1_DECLARE_Q_CELL_CLICK(digits, k, r) void Label##digits##r##_Click();
+    TABLE_GRID_Q_CELLS(FORM1_DECLARE_Q_CELL_CLICK)
+#undef FORM1_DECLARE_Q_CELL_CLICK
+    // Loads the row pair of the q cell of slope column k, row r into the
+    // calculator.
     void SelectCellPair(int k, int r);
 
     // Page display: a chain of 22 links, each showing its own pages and

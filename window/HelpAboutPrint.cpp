@@ -38,7 +38,7 @@ QString aboutText()
                         QStringLiteral("Государственный архитектурно-строительный"),
                         QStringLiteral("      университет, кафедра водоснабжения и водоотведения"),
                         QString(),
-                        QStringLiteral("      место и время разработки")});
+                        QStringLiteral("      декабрь 2026 г.")});
 }
 
 }  // namespace

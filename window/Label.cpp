@@ -1,10 +1,16 @@
 #include "window/Label.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/LabelAccessible.h"
+
 Label::Label(const QString& objectName, QWidget* parent) : QWidget(parent)
 {
+    // Every label tells assistive technology its caption.
+    [[maybe_unused]] static const bool accessible = (LabelAccessible::install(), true);
     setObjectName(objectName);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -15,6 +21,12 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    // The caption is the label's accessible name; only a running screen
+    // reader needs to hear of the change.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void Label::setAlignment(Qt::Alignment horizontal)
@@ -42,6 +54,11 @@ void Label::setBackColor(const QColor& color)
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+bool Label::reactsToClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -25,6 +25,9 @@ public:
 
     void setBackColor(const QColor& color);
 
+    // Whether a click on the label runs a handler.
+    bool reactsToClick() const;
+
 signals:
     void clicked();
 

@@ -1,0 +1,88 @@
+#include <QAccessible>
+
+#include "tests/TestSupport.h"
+#include "window/Label.h"
+#include "window/TextBox.h"
+
+namespace {
+
+// What the calculator and the grid show: the fields, then every cell's
+// text colour.
+QStringList calculatorAndHighlight(const Form1& window)
+{
+    QStringList state;
+    for (const TextBox* field : {window.Text1, window.Text2, window.Text3, window.Text4, window.Text5, window.Text6,
+                                 window.Text7, window.Text10, window.Text11})
+        state << field->text();
+    for (const Label* cell : window.findChildren<Label*>())
+        state << cell->objectName() + " " + cell->foreColor().name();
+    return state;
+}
+
+}  // namespace
+
+using GridCells = WindowTest;
+
+TEST_F(GridCells, ScreenReadersHearTheCaptionsOfThePageOnView)
+{
+    window->CurrentPage = 30;
+    window->Command3_Click();  // on to page 31
+    const struct {
+        const Label* label;
+        const char* name;
+    } cases[] = {
+        {window->QCells[2][9], "17.6"},
+        {window->VCells[2][9], "0.72"},
+        {window->Label29, "d=250мм"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<Label*>(c.label));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    }
+}
+
+TEST_F(GridCells, OnlyTheQCellsCanBePressedByAssistiveTechnology)
+{
+    showPage(31);
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (Label* notClickable : {window->VCells[2][9], window->Label11[9], window->Label10[2], window->Label29}) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(notClickable)->actionInterface();
+        EXPECT_TRUE(actions == nullptr || !actions->actionNames().contains(press))
+            << notClickable->objectName().toStdString();
+    }
+
+    QAccessibleActionInterface* cell = QAccessible::queryAccessibleInterface(window->QCells[2][9])->actionInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->actionNames().contains(press));
+    cell->doAction(press);
+    EXPECT_EQ(window->Text2->text(), "17.6");
+    EXPECT_EQ(window->Text3->text(), "20.7");
+}
+
+TEST_F(GridCells, AClickOnAQCellRunsTheHandlerNamedAfterIt)
+{
+    FakePlatform clickedFakes;
+    Form1 clicked(clickedFakes.services());
+    clicked.Form_Load();
+    for (Form1* shown : {window.get(), &clicked}) {
+        shown->CurrentPage = 31;
+        shown->ShowPage();
+    }
+
+    window->Label169_Click();
+    QTest::mouseClick(clicked.QCells[2][9], Qt::LeftButton);
+    EXPECT_EQ(window->Text2->text(), "17.6");
+    EXPECT_EQ(window->QCells[2][9]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(calculatorAndHighlight(*window), calculatorAndHighlight(clicked));
+
+    window->Label2418_Click();
+    QTest::mouseClick(clicked.QCells[6][18], Qt::LeftButton);
+    EXPECT_EQ(window->VCells[6][19]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(calculatorAndHighlight(*window), calculatorAndHighlight(clicked));
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_EQ(clickedFakes.messages->shown.size(), 1u);
+    EXPECT_EQ(shown()[0].text, clickedFakes.messages->shown[0].text);
+}
