@@ -119,11 +119,13 @@ void Form1::buildPanels()
     Option2 = addOption(Frame2, "Option2", twipsRect(240, 1560, 2295, 255), QStringLiteral("прямоугольные каналы"));
 
     Frame1 = addFrame(this, "Frame1", twipsRect(9240, 7200, 2055, 1335), QStringLiteral("страница"));
-    Command2 = addPictureButton(Frame1, "Command2", twipsRect(120, 360, 615, 735), pageTurningPicture(), "<<",
+    // The two page buttons share one picture, decoded once.
+    const QIcon pageTurning = pageTurningPicture();
+    Command2 = addPictureButton(Frame1, "Command2", twipsRect(120, 360, 615, 735), pageTurning, "<<",
                                 QStringLiteral("перейти на страницу назад"));
     Label26 = addLabel(Frame1, "Label26", twipsRect(720, 480, 615, 300), QString(), Qt::AlignHCenter,
                        kLargeFontPixels);
-    Command3 = addPictureButton(Frame1, "Command3", twipsRect(1320, 360, 615, 735), pageTurningPicture(), ">>",
+    Command3 = addPictureButton(Frame1, "Command3", twipsRect(1320, 360, 615, 735), pageTurning, ">>",
                                 QStringLiteral("перейти на страницу вперед"));
 
     Command8 = addPictureButton(this, "Command8", twipsRect(9240, 8640, 615, 615), printerPicture(), QString(),

@@ -9,7 +9,7 @@ namespace {
 
 QString itemName(const QString& array, int index)
 {
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
+    return array + u'(' + QString::number(index) + u')';
 }
 
 struct RuleDesign {
@@ -85,16 +85,21 @@ void Form1::buildTopBandAndGrid()
         Label5[j] = addLabel(this, itemName("Label5", j), twipsRect(720 + 720 * j, 1680, 255, 255),
                              j % 2 == 1 ? "q" : "v", Qt::AlignLeft, kMediumFontPixels);
 
+    QString qArrays[kSlopeColumns];
+    QString vArrays[kSlopeColumns];
+    for (int k = 0; k < kSlopeColumns; ++k) {
+        qArrays[k] = QStringLiteral("Label") + QString::number(12 + 2 * k);
+        vArrays[k] = QStringLiteral("Label") + QString::number(13 + 2 * k);
+    }
     for (int r = 0; r < kFillingRows; ++r) {
         const int top = 2160 + 240 * r;
         Label11[r] = addLabel(this, itemName("Label11", r), twipsRect(360, top, 735, 255), "Label11",
                               Qt::AlignHCenter);
         for (int k = 0; k < kSlopeColumns; ++k) {
-            const QString qArray = QStringLiteral("Label%1").arg(12 + 2 * k);
-            const QString vArray = QStringLiteral("Label%1").arg(13 + 2 * k);
-            QCells[k][r] = addLabel(this, qArray + QString::number(r), twipsRect(1320 + 1440 * k, top, 495, 255),
-                                    qArray);
-            VCells[k][r] = addLabel(this, itemName(vArray, r), twipsRect(2040 + 1440 * k, top, 495, 255), vArray);
+            QCells[k][r] = addLabel(this, qArrays[k] + QString::number(r), twipsRect(1320 + 1440 * k, top, 495, 255),
+                                    qArrays[k]);
+            VCells[k][r] = addLabel(this, itemName(vArrays[k], r), twipsRect(2040 + 1440 * k, top, 495, 255),
+                                    vArrays[k]);
         }
     }
 
