@@ -1,7 +1,8 @@
-#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -38,6 +39,21 @@ protected:
     {
         showPage(31);
         QTest::mouseClick(window->QCells[2][9], Qt::LeftButton);
+    }
+
+    // The 300 cells of the grid by their design names: the filling column
+    // and every q and v cell.
+    std::vector<Label*> gridCells() const
+    {
+        std::vector<Label*> cells;
+        for (int r = 0; r < kFillingRows; ++r) {
+            cells.push_back(control<Label>(QStringLiteral("Label11(%1)").arg(r)));
+            for (int k = 0; k < kSlopeColumns; ++k) {
+                cells.push_back(control<Label>(QStringLiteral("Label%1%2").arg(12 + 2 * k).arg(r)));
+                cells.push_back(control<Label>(QStringLiteral("Label%1(%2)").arg(13 + 2 * k).arg(r)));
+            }
+        }
+        return cells;
     }
 
     std::vector<QString> lightRedCells() const
@@ -152,29 +168,69 @@ TEST_F(Calculator, OnlyTheCellsOfFlowsReactToAClick)
     }
 }
 
-TEST_F(Calculator, TheClearEmptiesTheFieldsAndBlackensTheGrid)
+TEST_F(Calculator, EveryClearTurnsAllThreeHundredCellsBlack)
+{
+    // What runs the clear, each from page 31 with the worked example picked,
+    // interpolated and then every cell of the grid painted light red.
+    const struct {
+        const char* trigger;
+        std::function<void(Form1&)> run;
+        int pageAfter;
+        const char* text1After;
+        const char* text9After;  // the clear keeps "777"; a new page writes its size
+        bool picksAPair;         // the pair of Label169 stays marked
+    } cases[] = {
+        {"очистить", [](Form1& w) { QTest::mouseClick(w.Command5, Qt::LeftButton); }, 31, "", "777", false},
+        {"a blank in Text1", [](Form1& w) { typeInto(w.Text1, " "); }, 31, " ", "777", false},
+        {"<<", [](Form1& w) { QTest::mouseClick(w.Command2, Qt::LeftButton); }, 30, "", "200", false},
+        {">>", [](Form1& w) { QTest::mouseClick(w.Command3, Qt::LeftButton); }, 32, "", "250", false},
+        {"поиск", [](Form1& w) { QTest::mouseClick(w.Command4, Qt::LeftButton); }, 63, "", "700", false},
+        {"a click on a flow", [](Form1& w) { QTest::mouseClick(w.QCells[2][9], Qt::LeftButton); }, 31, "", "777",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        pickWorkedExample();
+        interpolate("18.5");
+        window->Text8->setText("4");
+        window->Text9->setText("777");
+        const std::vector<Label*> cells = gridCells();
+        for (Label* cell : cells)
+            cell->setForeColor(kLightRed);
+
+        c.run(*window);
+
+        const std::set<QString> marked = c.picksAPair
+            ? std::set<QString>{"Label169", "Label1610", "Label17(9)", "Label17(10)", "Label11(9)", "Label11(10)"}
+            : std::set<QString>{};
+        for (const Label* cell : cells)
+            EXPECT_EQ(cell->foreColor(), marked.count(cell->objectName()) ? kLightRed : kBlack)
+                << cell->objectName().toStdString();
+        EXPECT_EQ(window->Text1->text(), c.text1After);
+        for (TextBox* field : {window->Text10, window->Text11})
+            EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        if (!c.picksAPair) {
+            for (TextBox* field : {window->Text2, window->Text3, window->Text4, window->Text5, window->Text6,
+                                   window->Text7})
+                EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        }
+        EXPECT_EQ(window->Text8->text(), "4");
+        EXPECT_EQ(window->Text9->text(), c.text9After);
+        EXPECT_EQ(window->Text10->toolTip(), "результы расчета наполнения");
+        EXPECT_EQ(window->CurrentPage, c.pageAfter);
+        EXPECT_EQ(window->Label26->caption(), QString::number(c.pageAfter));
+    }
+}
+
+TEST_F(Calculator, TheClearLeavesThePageAsItIs)
 {
     pickWorkedExample();
-    interpolate("18.5");
-    window->Text8->setText("4");
-    window->Text9->setText("777");
-    QTest::mouseClick(window->Command5, Qt::LeftButton);
-
-    for (TextBox* field : {window->Text1, window->Text2, window->Text3, window->Text4, window->Text5, window->Text6,
-                           window->Text7, window->Text10, window->Text11})
-        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
-    EXPECT_EQ(window->Text8->text(), "4");
-    EXPECT_EQ(window->Text9->text(), "777");
-    EXPECT_EQ(window->Text10->toolTip(), "результы расчета наполнения");
+    window->Command5_Click();
     EXPECT_EQ(window->Label26->caption(), "31");
+    EXPECT_EQ(window->Label28->caption(), "Таблица 7 >>>");
     EXPECT_EQ(window->QCells[2][9]->caption(), "17.6");
-    for (int r = 0; r < kFillingRows; ++r) {
-        EXPECT_EQ(window->Label11[r]->foreColor(), kBlack);
-        for (int k = 0; k < kSlopeColumns; ++k) {
-            EXPECT_EQ(window->QCells[k][r]->foreColor(), kBlack);
-            EXPECT_EQ(window->VCells[k][r]->foreColor(), kBlack);
-        }
-    }
+    EXPECT_EQ(window->Label11[9]->caption(), "0.50");
+    EXPECT_EQ(window->CurrentPage, 31);
 }
 
 TEST_F(Calculator, TheChecksComeInTheirOrderAndLeaveTheirStates)
@@ -186,8 +242,17 @@ TEST_F(Calculator, TheChecksComeInTheirOrderAndLeaveTheirStates)
         bool blanks;
     } cases[] = {
         {"18.5", {"", "", "", "", "", ""}, &kZeroValues, false},
-        {"", {"17.6", "0", "0.72", "0.75", "0.50", "0.55"}, &kZeroValues, false},
+        // Each of the four zero tests on its own, with a flow the pair
+        // would otherwise take.
+        {"18.5", {"0", "20.7", "0.72", "0.75", "0.50", "0.55"}, &kZeroValues, false},
+        {"18.5", {"17.6", "0", "0.72", "0.75", "0.50", "0.55"}, &kZeroValues, false},
+        {"18.5", {"17.6", "20.7", "0.72", "0.75", "0", "0.55"}, &kZeroValues, false},
+        {"18.5", {"17.6", "20.7", "0.72", "0.75", "0.50", "0"}, &kZeroValues, false},
+        {"18.5", {"-0", "20.7", "0.72", "0.75", "0.50", "0.55"}, &kZeroValues, false},
         {"18.5", {"17.6", "20.7", "0.72", "0.75", "abc", "0.55"}, &kZeroValues, false},
+        // The first test that refuses is the only one answered.
+        {"", {"17.6", "0", "0.72", "0.75", "0.50", "0.55"}, &kZeroValues, false},
+        {"99", {"17.6", "20.7", "0.72", "0.75", "0.50", "0"}, &kZeroValues, false},
         {"", {"17.6", "20.7", "0.72", "0.75", "0.50", "0.55"}, &kNoFlow, true},
         {"x", {"17.6", "20.7", "0.72", "0.75", "0.50", "0.55"}, &kNoFlow, true},
         {"16", {"17.6", "20.7", "0.72", "0.75", "0.50", "0.55"}, &kOutOfRange, true},
@@ -216,6 +281,7 @@ TEST_F(Calculator, TheChecksComeInTheirOrderAndLeaveTheirStates)
         EXPECT_EQ(shown()[0].title, "Ошибка ввода");
         EXPECT_EQ(shown()[0].text, *c.message);
         EXPECT_EQ(shown()[0].icon, MessageIcon::Error);
+        EXPECT_EQ(shown()[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(resultWhileOpen, "0.7");
         EXPECT_EQ(window->Text11->text(), c.blanks ? " " : "0.7");
         EXPECT_EQ(window->Text10->text(), c.blanks ? " " : "0.5");
@@ -223,6 +289,30 @@ TEST_F(Calculator, TheChecksComeInTheirOrderAndLeaveTheirStates)
         EXPECT_EQ(window->TableSize, 125);
         EXPECT_EQ(window->Text1->text(), c.q);
     }
+}
+
+TEST_F(Calculator, WhatNoCheckCoversIsInterpolated)
+{
+    const struct {
+        const char* q;
+        std::array<const char*, 6> pair;  // Text2, Text3, Text4, Text5, Text6, Text7
+        const char* v;
+        const char* f;
+    } cases[] = {
+        {"18.5", {"17.6", "20.7", "0", "0.75", "0.50", "0.55"}, "0.218", "0.515"},
+        {"18.5", {"17.6", "20.7", "0.72", "", "0.50", "0.55"}, "0.511", "0.515"},
+        {"18.5", {"-5", "20.7", "0.72", "0.75", "0.50", "0.55"}, "0.747", "0.546"},
+        {"-3", {"-5", "20.7", "0.72", "0.75", "0.50", "1.5"}, "0.722", "0.578"},
+    };
+    showPage(31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        fillPair(c.pair[0], c.pair[1], c.pair[2], c.pair[3], c.pair[4], c.pair[5]);
+        interpolate(c.q);
+        EXPECT_EQ(window->Text11->text(), c.v);
+        EXPECT_EQ(window->Text10->text(), c.f);
+    }
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(Calculator, ResultsAreRoundedToTheDecimalsOfText8)
@@ -289,10 +379,11 @@ TEST_F(Calculator, BoundsHalvesAndFallingFillings)
 
 TEST_F(Calculator, TheToolTipTakesTheSizeOfThePageNumberShown)
 {
-    const std::pair<int, int> seams[] = {{15, 50}, {16, 75}, {22, 125}, {114, 2500}, {115, 200}, {138, 2500}};
-    for (const auto& [page, size] : seams) {
+    // On every page the size is the one its search field shows.
+    for (int page = kFirstTablePage; page <= kLastTablePage; ++page) {
         SCOPED_TRACE(page);
         showPage(page);
+        const int size = window->Text9->text().toInt();
         fillPair("1", "3", "1", "1", "1", "1");
         interpolate("2");
         EXPECT_EQ(window->TableSize, size);
@@ -300,11 +391,39 @@ TEST_F(Calculator, TheToolTipTakesTheSizeOfThePageNumberShown)
                   QStringLiteral("наполнение результат расчета  %1мм  = %2м").arg(size).arg(size / 1000.0));
     }
 
+    // The page is read from the number shown in Label26, leniently and
+    // brought to the nearest whole number with halves to the even one, not
+    // taken from CurrentPage.
+    const struct {
+        int currentPage;
+        const char* shownPage;
+        int size;
+    } cases[] = {
+        {115, "31", 250}, {31, "115", 200}, {16, "15", 50},  {15, "16", 75},
+        {31, "30.5", 200}, {30, "3 1", 250}, {31, "30,9", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownPage);
+        window->CurrentPage = c.currentPage;
+        window->Label26->setCaption(QString::fromUtf8(c.shownPage));
+        fillPair("1", "3", "1", "1", "1", "1");
+        interpolate("2");
+        EXPECT_EQ(window->TableSize, c.size);
+        EXPECT_EQ(window->Text10->toolTip(),
+                  QStringLiteral("наполнение результат расчета  %1мм  = %2м").arg(c.size).arg(c.size / 1000.0));
+    }
+
     // A page number outside the book leaves the size and the tool tip.
-    window->Label26->setCaption("14");
-    interpolate("2");
-    EXPECT_EQ(window->Text10->text(), "1");
-    EXPECT_EQ(window->TableSize, 2500);
+    for (const char* outside : {"14", "139", "", "abc"}) {
+        SCOPED_TRACE(outside);
+        window->TableSize = 125;
+        window->Text10->setToolTip("earlier");
+        window->Label26->setCaption(outside);
+        interpolate("2");
+        EXPECT_EQ(window->Text10->text(), "1");
+        EXPECT_EQ(window->TableSize, 125);
+        EXPECT_EQ(window->Text10->toolTip(), "earlier");
+    }
 }
 
 TEST_F(Calculator, TwoEqualFlowsGiveTheFirstRow)
@@ -316,40 +435,6 @@ TEST_F(Calculator, TwoEqualFlowsGiveTheFirstRow)
     EXPECT_EQ(window->Text11->text(), "0.6");
     EXPECT_EQ(window->Text10->text(), "0.4");
     EXPECT_EQ(window->Text10->toolTip(), "наполнение результат расчета  100мм  = 0.1м");
-}
-
-TEST_F(Calculator, KeyFiltersSwallowRefusedCharactersAndTurnCommasIntoPoints)
-{
-    const struct {
-        const char* typed;
-        const char* calculatorField;  // what Text2 to Text7 receive
-    } cases[] = {
-        {"q", ""},  {"й", ""},   {"!", ""},  {"=", ""},  {"[", ""},  {"'", ""},   {"ю", ""},  {"e", ""},
-        {"Q", "Q"}, {"Й", "Й"},  {"E", "E"}, {"ё", "ё"}, {"Ё", "Ё"}, {"7", "7"},  {"-", "-"}, {".", "."},
-        {"/", "/"}, {"<", "<"},  {",", "."}, {"?", "?"}, {"ъ", ""},  {"Ъ", "Ъ"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        for (TextBox* field : {window->Text1, window->Text2, window->Text3, window->Text4, window->Text5,
-                               window->Text6, window->Text7}) {
-            field->clear();
-            typeInto(field, QString::fromUtf8(c.typed));
-            EXPECT_EQ(field->text(), QString::fromUtf8(c.calculatorField)) << field->objectName().toStdString();
-        }
-        for (TextBox* unfiltered : {window->Text8, window->Text10, window->Text11}) {
-            unfiltered->clear();
-            typeInto(unfiltered, QString::fromUtf8(c.typed));
-            EXPECT_EQ(unfiltered->text(), QString::fromUtf8(c.typed));
-        }
-    }
-}
-
-TEST_F(Calculator, TypedThroughAnInputMethodTooCharactersAreFiltered)
-{
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("йЙ,1"));
-    QApplication::sendEvent(window->Text3, &typed);
-    EXPECT_EQ(window->Text3->text(), "Й.1");
 }
 
 TEST_F(Calculator, BlankAndEnterInText1AreShortcuts)

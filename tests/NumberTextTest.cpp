@@ -15,6 +15,11 @@ TEST(NumberText, ReadsTheLeadingNumberLeniently)
         {"1E", 1},        {"1E+", 1},      {"749E-1", 74.9},  {"2e3", 2000},    {"1.2.3", 1.2},
         {"0.004", 0.004}, {"12abc", 12},   {"- 5", -5},       {"1e-400", 0},    {"0.0001e400", INFINITY},
         {"1E400", INFINITY}, {"-1E400", -INFINITY}, {"1E99999999999999", INFINITY}, {"0e999999", 0},
+        // Blanks, tabs and line feeds are skipped anywhere; a carriage
+        // return, a form feed or a no-break space ends the number.
+        {"1\t2", 12},     {"1\n2", 12},    {"\n-\t1 .\n5", -1.5}, {"1 E 2", 100},
+        {"\r5", 0},       {"1\r2", 1},     {"4.5\r\n6", 4.5},    {"\f5", 0},
+        {"1\v2", 1},      {"1\u00a02", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -15,6 +15,8 @@
 
 TEST(Startup, ANormalStartShowsPage15Complete)
 {
+    // The users' own locale: computed numbers with a decimal comma.
+    ScopedLocale locale(russian());
     FakePlatform fakes;
     Form1 window(fakes.services());
     window.Form_Load();
@@ -32,7 +34,7 @@ TEST(Startup, ANormalStartShowsPage15Complete)
     EXPECT_EQ(window.QCells[0][0]->caption(), "0.004");
     EXPECT_EQ(window.VCells[0][0]->caption(), "0.10");
     EXPECT_EQ(window.Label41->caption(), "Наполнение в долях d");
-    EXPECT_EQ(window.Label10[0]->toolTip(), "уклон i=0.01");
+    EXPECT_EQ(window.Label10[0]->toolTip(), "уклон i=0,01");
     EXPECT_FALSE(window.Label26->toolTip().isEmpty());
 
     // The calculator as designed, the grid in its design colour.
