@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev locales)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
