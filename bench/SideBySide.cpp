@@ -4,27 +4,8 @@
 
 #include "bench/Painting.h"
 
-namespace {
-
-double unitsPerSecond(benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kNanosecond:
-        return 1e9;
-    case benchmark::kMicrosecond:
-        return 1e6;
-    case benchmark::kMillisecond:
-        return 1e3;
-    case benchmark::kSecond:
-        break;
-    }
-    return 1;
-}
-
-}  // namespace
-
 SideBySide::SideBySide(benchmark::State& state, const PaintCounter& counter, benchmark::TimeUnit unit)
-    : state_(state), counter_(counter), unitsPerSecond_(unitsPerSecond(unit))
+    : state_(state), counter_(counter), unitsPerSecond_(benchmark::GetTimeUnitMultiplier(unit))
 {
 }
 
