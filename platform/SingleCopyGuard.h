@@ -12,9 +12,10 @@ public:
 };
 
 // Holds a lock file in the user's private runtime folder for as long as it
-// lives, so that only this user's own copies can hold it; a lock left behind
-// by a copy that was killed is taken over. Without a private runtime folder
-// there is nothing safe to lock, and no copy is kept from running.
+// lives, so that only this user's own copies can hold it; a lock file that no
+// running copy holds, as a copy that was killed or crashed leaves it, is
+// taken over. Without a private runtime folder there is nothing safe to
+// lock, and no copy is kept from running.
 class LockFileGuard final : public SingleCopyGuard {
 public:
     LockFileGuard();

@@ -1,10 +1,13 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include <unistd.h>
@@ -65,6 +68,25 @@ TEST(Startup, ASecondCopyIsRefusedWithoutItsWindow)
     EXPECT_EQ(window.Label29->caption(), "Label29");
 }
 
+TEST(SingleCopyLock, ALockFileJustCreatedKeepsACopyOutThoughItIsEmpty)
+{
+    // A starting copy creates its lock file a moment before it locks and
+    // writes it: a file so young is never taken for one a crash left.
+    QTemporaryDir runtime;
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QFile justCreated(QDir(runtime.path()).filePath(QStringLiteral("Durav_Uzodirav.lock")));
+    ASSERT_TRUE(justCreated.open(QIODevice::WriteOnly));
+
+    const bool refused = LockFileGuard().anotherCopyRunning();
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(refused);
+}
+
 // Copies of the program started as real processes, each with the real
 // single-copy guard, with a runtime folder and a temporary folder of the
 // test's own.
@@ -102,6 +124,15 @@ protected:
         while (!output.contains("shown") && process->waitForReadyRead(20000))
             output += QString::fromUtf8(process->readAllStandardOutput());
         return output.contains("shown");
+    }
+
+    QString lockFile() const { return QDir(runtimeFolder.path()).filePath(QStringLiteral("Durav_Uzodirav.lock")); }
+
+    // Dates the lock file back by an hour, as if it had stood since then.
+    void ageLockFile() const
+    {
+        std::filesystem::last_write_time(QFile::encodeName(lockFile()).toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     }
 
     void TearDown() override
@@ -142,6 +173,35 @@ TEST_F(SingleCopyProcesses, TheLockOfAKilledCopyIsTakenOver)
     QProcess* next = start(0);
     EXPECT_TRUE(finish(next).contains("shown"));
     EXPECT_EQ(next->exitCode(), 0);
+}
+
+TEST_F(SingleCopyProcesses, ALockFileLeftEmptyOrGarbledByADeadCopyIsTakenOver)
+{
+    // What a crash between creating the lock file and writing it leaves.
+    for (const QByteArray& content : {QByteArray(), QByteArray("\xff\xfe\0garbled\n", 11)}) {
+        SCOPED_TRACE(content.toHex().toStdString());
+        QFile file(lockFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        ageLockFile();
+
+        QProcess* copy = start(0);
+        EXPECT_TRUE(finish(copy).contains("shown"));
+        EXPECT_EQ(copy->exitCode(), 0);
+    }
+}
+
+TEST_F(SingleCopyProcesses, ARunningCopyKeepsOthersOutHoweverLongItsLockHasStood)
+{
+    QProcess* first = start(20000);
+    ASSERT_TRUE(waitUntilShown(first));
+    ageLockFile();
+
+    QProcess* second = start(0);
+    EXPECT_TRUE(finish(second).contains("refused"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(QFileInfo::exists(lockFile()));
 }
 
 TEST_F(SingleCopyProcesses, OfCopiesStartedTogetherExactlyOneRuns)

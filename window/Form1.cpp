@@ -46,7 +46,7 @@ void Form1::connectHandlers()
         {Text7, &Form1::Text7_KeyPress}, {Text9, &Form1::Text9_KeyPress},
     };
     for (const auto& [box, handler] : keyHandlers)
-        box->setKeyFilter([this, handler](char16_t& key) { (this->*handler)(key); });
+        box->setKeyFilter([this, keyPress = handler](char16_t& key) { (this->*keyPress)(key); });
 
 #define FORM1_CONNECT_Q_CELL_CLICK(digits, k, r)                                                                     \
     connect(QCells[k][r], &Label::clicked, this, &Form1::Label##digits##r##_Click);
