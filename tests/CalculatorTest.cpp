@@ -19,6 +19,35 @@ const QString kZeroValues = QStringLiteral("Ну и что Вы ввели?\rн�
 const QString kNoFlow = QStringLiteral("Ну так введите значение q!");
 const QString kOutOfRange = QStringLiteral("Введенное значение q за пределами интерполирования!");
 
+// Whether a field shows its text from the first character, as painted: its
+// left part matches a plain line edit of its place, font and colours that
+// holds the first four characters alone.
+::testing::AssertionResult showsItsStart(const QLineEdit* field)
+{
+    QLineEdit reference(field->parentWidget());
+    reference.setGeometry(field->geometry());
+    reference.setFont(field->font());
+    reference.setPalette(field->palette());
+    const QImage empty = reference.grab().toImage();
+    reference.setText(field->text().left(4));
+    const QImage start = reference.grab().toImage();
+
+    // Up to the last column the four characters paint, which the fifth may
+    // touch.
+    int last = -1;
+    for (int x = 0; x < start.width(); ++x)
+        for (int y = 0; y < start.height(); ++y)
+            if (start.pixel(x, y) != empty.pixel(x, y))
+                last = x;
+    if (last < 1)
+        return ::testing::AssertionFailure() << "no text painted";
+    const QRect compared(0, 0, last, start.height());
+    if (const_cast<QLineEdit*>(field)->grab().toImage().copy(compared) == start.copy(compared))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << field->objectName().toStdString() << " does not show \""
+                                         << field->text().left(4).toStdString() << "\" at its start";
+}
+
 }  // namespace
 
 class Calculator : public WindowTest {
@@ -95,6 +124,46 @@ TEST_F(Calculator, TheWorkedExampleOfTheHelpText)
                                                    : "наполнение результат расчета  129мм  = 0.129м");
         EXPECT_EQ(window->TableSize, 250);
     }
+}
+
+// The help's own flow with a decimal comma, as the program writes its
+// results in a Russian locale, put into Text1 without typing it.
+TEST_F(Calculator, TheWorkedExampleWithItsFlowPastedWithADecimalComma)
+{
+    for (const bool comma : {true, false}) {
+        ScopedLocale locale(comma ? russian() : QLocale::c());
+        for (PasteWay way : kPasteWays) {
+            SCOPED_TRACE(std::string(comma ? "Russian locale, " : "C locale, ") + nameOf(way));
+            pickWorkedExample();
+            pasteInto(window->Text1, "18,5", way);
+            EXPECT_EQ(window->Text1->text(), "18.5");
+            pressEnter(window->Text1);
+            EXPECT_EQ(window->Text10->text(), comma ? "0,515" : "0.515");
+            EXPECT_EQ(window->Text11->text(), comma ? "0,729" : "0.729");
+        }
+    }
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Calculator, FieldsTheProgramWritesShowTheirFirstCharacters)
+{
+    // Results to eight decimals are wider than their boxes.
+    pickWorkedExample();
+    window->Text8->setText("8");
+    interpolate("18.5");
+    ASSERT_EQ(window->Text10->text(), "0.51451613");
+    ASSERT_EQ(window->Text11->text(), "0.72870968");
+    EXPECT_TRUE(showsItsStart(window->Text10));
+    EXPECT_TRUE(showsItsStart(window->Text11));
+
+    // No stored cell is wider than its field; these are made so.
+    for (Label* cell : {window->QCells[2][9], window->QCells[2][10], window->Label11[9], window->Label11[10],
+                        window->VCells[2][9], window->VCells[2][10]})
+        cell->setCaption(cell->caption() + "0123456789");
+    window->SelectCellPair(2, 9);
+    for (const TextBox* field : {window->Text2, window->Text3, window->Text4, window->Text5, window->Text6,
+                                 window->Text7})
+        EXPECT_TRUE(showsItsStart(field));
 }
 
 TEST_F(Calculator, AClickLoadsTheRowPairAndMarksItsSixCells)
@@ -460,12 +529,13 @@ TEST_F(Calculator, BlankAndEnterInText1AreShortcuts)
     pressEnter(window->Text1);
     EXPECT_EQ(shown().back().text, kZeroValues);
 
-    // In the other fields Enter and the blank are plain keys.
+    // In the other fields Enter and the blank are plain keys, typed where
+    // the pick left the cursor: at the start.
     window->SelectCellPair(2, 9);
     const std::size_t before = shown().size();
     typeInto(window->Text3, " ");
     pressEnter(window->Text3);
-    EXPECT_EQ(window->Text3->text(), "20.7 ");
+    EXPECT_EQ(window->Text3->text(), " 20.7");
     EXPECT_EQ(window->Text2->text(), "17.6");
     EXPECT_EQ(shown().size(), before);
 }

@@ -58,6 +58,7 @@ TEST_F(GridCells, OnlyTheQCellsCanBePressedByAssistiveTechnology)
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->actionNames().contains(press));
     cell->doAction(press);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Text2->text().isEmpty(); }));
     EXPECT_EQ(window->Text2->text(), "17.6");
     EXPECT_EQ(window->Text3->text(), "20.7");
 }

@@ -1,6 +1,7 @@
 #include <QInputMethodEvent>
 
 #include "tests/TestSupport.h"
+#include "window/Label.h"
 #include "window/TextBox.h"
 
 namespace {
@@ -99,4 +100,58 @@ TEST_F(KeyFilters, TextFromAnInputMethodIsFilteredToo)
         QApplication::sendEvent(field.box, &typed);
         EXPECT_EQ(field.box->text(), field.commaToPoint ? QString(passing).replace(',', '.') : passing);
     }
+}
+
+TEST_F(KeyFilters, PastedAndDroppedTextPassesTheFilterAsIfTypedButRunsNoShortcut)
+{
+    showPage(31);
+    window->SelectCellPair(2, 9);
+    for (const Field& field : filteredFields()) {
+        const QString passing = without(printableKeys(), field.refused);
+        const QString filtered = field.commaToPoint ? QString(passing).replace(',', '.') : passing;
+        for (PasteWay way : kPasteWays) {
+            SCOPED_TRACE(field.box->objectName().toStdString() + " by " + nameOf(way));
+            field.box->setText("1");
+            field.box->end(false);
+            pasteInto(field.box, " " + field.refused + passing + "\n", way);
+            EXPECT_EQ(field.box->text(), "1 " + filtered + "\n");
+        }
+    }
+    // A pasted blank cleared nothing, a pasted line break ran nothing.
+    EXPECT_EQ(window->QCells[2][9]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(window->CurrentPage, 31);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(KeyFilters, TheFieldsWithoutAFilterTakePastedTextAsItIs)
+{
+    for (TextBox* box : {window->Text8, window->Text10, window->Text11}) {
+        for (PasteWay way : kPasteWays) {
+            SCOPED_TRACE(box->objectName().toStdString() + " by " + nameOf(way));
+            box->clear();
+            pasteInto(box, printableKeys(), way);
+            EXPECT_EQ(box->text(), printableKeys());
+        }
+    }
+}
+
+TEST_F(KeyFilters, APasteIsOneStepOfUndoApartFromTheTypingAroundIt)
+{
+    typeInto(window->Text1, "1");
+    pasteInto(window->Text1, "8,5", PasteWay::CtrlV);
+    typeInto(window->Text1, "0");
+    EXPECT_EQ(window->Text1->text(), "18.50");
+    window->Text1->undo();
+    EXPECT_EQ(window->Text1->text(), "18.5");
+    window->Text1->undo();
+    EXPECT_EQ(window->Text1->text(), "1");
+    window->Text1->redo();
+    EXPECT_EQ(window->Text1->text(), "18.5");
+
+    // A paste over a selection replaces it, and undo brings it back.
+    window->Text1->selectAll();
+    pasteInto(window->Text1, "2,5", PasteWay::ContextMenu);
+    EXPECT_EQ(window->Text1->text(), "2.5");
+    window->Text1->undo();
+    EXPECT_EQ(window->Text1->text(), "18.5");
 }

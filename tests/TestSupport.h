@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QString>
 #include <QTest>
 
@@ -82,4 +87,61 @@ inline void typeInto(QWidget* widget, const QString& text)
 inline void pressEnter(QWidget* widget)
 {
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// The ways text gets into a field without being typed.
+enum class PasteWay { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+inline const char* nameOf(PasteWay way)
+{
+    switch (way) {
+    case PasteWay::CtrlV:
+        return "Ctrl+V";
+    case PasteWay::ShiftInsert:
+        return "Shift+Insert";
+    case PasteWay::ContextMenu:
+        return "context menu";
+    case PasteWay::Drop:
+        return "drop";
+    }
+    return "";
+}
+
+inline constexpr PasteWay kPasteWays[] = {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu,
+                                          PasteWay::Drop};
+
+// Puts a text into a field as the user would without typing it: from the
+// clipboard by a key or the field's own menu, or dropped at its end.
+inline void pasteInto(QWidget* field, const QString& text, PasteWay way)
+{
+    const QPoint end(field->width() - 3, field->height() / 2);
+    QApplication::clipboard()->setText(text);
+    switch (way) {
+    case PasteWay::CtrlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteWay::ShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::ContextMenu: {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, end, field->mapToGlobal(end));
+        QApplication::sendEvent(field, &menuKey);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste"))
+                action->trigger();
+        menu->close();
+        break;
+    }
+    case PasteWay::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
 }

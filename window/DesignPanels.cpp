@@ -1,8 +1,7 @@
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 
+#include "window/Buttons.h"
 #include "window/Design.h"
 #include "window/Form1.h"
 #include "window/Label.h"
@@ -41,7 +40,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, QRect geometry, con
 QToolButton* addPictureButton(QWidget* parent, const QString& name, QRect geometry, const QIcon& picture,
                               const QString& caption, const QString& toolTip)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new PictureButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setIcon(picture);
@@ -49,6 +48,9 @@ QToolButton* addPictureButton(QWidget* parent, const QString& name, QRect geomet
     button->setText(caption);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setToolTip(toolTip);
+    // A screen reader names a picture button by its tool tip: the picture
+    // says nothing to it, and "<<" or ">>" little.
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -62,10 +64,21 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, QRect geometry, const 
 
 QRadioButton* addOption(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
 {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new OptionButton(caption, parent);
     option->setObjectName(name);
     option->setGeometry(geometry);
     return option;
+}
+
+// A screen reader names a field by the label that heads or leads it and by
+// the field's tool tip; where two fields share a tool tip, the mark of
+// their row tells them apart.
+void nameForScreenReaders(TextBox* box, const Label* heading, const QString& rowMark = QString())
+{
+    QString name = heading->caption().simplified() + QStringLiteral(": ") + box->toolTip();
+    if (!rowMark.isEmpty())
+        name += u' ' + rowMark;
+    box->setAccessibleName(name);
 }
 
 }  // namespace
@@ -74,6 +87,9 @@ void Form1::buildPanels()
 {
     const QString fillingToolTip = QStringLiteral("наполнение трубы табличное значение");
     const QString velocityToolTip = QStringLiteral("скорость движения стоков (табличное значение)");
+    // The rows of the picked pair, as the tool tips of their flows mark them.
+    const QString firstRow = QStringLiteral("(меньше расчетного)");
+    const QString secondRow = QStringLiteral("(больше расчетного)");
 
     Label4[0] = addLabel(this, "Label4(0)", twipsRect(120, 7320, 975, 405),
                          QStringLiteral("Наполнение    в  долях  d"));
@@ -82,7 +98,7 @@ void Form1::buildPanels()
     Label12 = addLabel(this, "Label12", twipsRect(3360, 7440, 2055, 255), QStringLiteral("интерполяция по расходу"));
     Text6 = addTextBox(this, "Text6", twipsRect(240, 7920, 855, 285), fillingToolTip);
     Text2 = addTextBox(this, "Text2", twipsRect(1320, 7920, 855, 285),
-                       QStringLiteral("значение расхода из таблицы (меньше расчетного)"));
+                       QStringLiteral("значение расхода из таблицы ") + firstRow);
     Text4 = addTextBox(this, "Text4", twipsRect(2400, 7920, 855, 285), velocityToolTip);
     Text10 = addTextBox(this, "Text10", twipsRect(240, 8280, 855, 285),
                         QStringLiteral("результат расчета наполнение в долях d"));
@@ -94,7 +110,7 @@ void Form1::buildPanels()
     setTextColours(Text11, Qt::red, QPalette::Midlight);
     Text7 = addTextBox(this, "Text7", twipsRect(240, 8640, 855, 285), fillingToolTip);
     Text3 = addTextBox(this, "Text3", twipsRect(1320, 8640, 855, 285),
-                       QStringLiteral("значение расхода из таблицы (больше расчетного)"));
+                       QStringLiteral("значение расхода из таблицы ") + secondRow);
     Text5 = addTextBox(this, "Text5", twipsRect(2400, 8640, 855, 285), velocityToolTip);
     Command1 = addButton(this, "Command1", twipsRect(3480, 7800, 1695, 495), QStringLiteral("интерполировать"),
                          QStringLiteral("расчет"));
@@ -105,6 +121,16 @@ void Form1::buildPanels()
     Text8->setText("3");
     Label8 = addLabel(this, "Label8", twipsRect(2400, 9000, 615, 255), QStringLiteral("знаков"));
     Label9 = addLabel(this, "Label9", twipsRect(3000, 9000, 1185, 255), QStringLiteral("после запятой"));
+    nameForScreenReaders(Text6, Label4[0], firstRow);
+    nameForScreenReaders(Text2, Label5[0]);
+    nameForScreenReaders(Text4, Label6, firstRow);
+    nameForScreenReaders(Text10, Label4[0]);
+    nameForScreenReaders(Text1, Label5[0]);
+    nameForScreenReaders(Text11, Label6);
+    nameForScreenReaders(Text7, Label4[0], secondRow);
+    nameForScreenReaders(Text3, Label5[0]);
+    nameForScreenReaders(Text5, Label6, secondRow);
+    nameForScreenReaders(Text8, Label7);
 
     Frame2 = addFrame(this, "Frame2", twipsRect(5640, 7200, 3495, 2055), QStringLiteral("поиск таблицы по диаметру, мм"));
     Label27 = addLabel(Frame2, "Label27", twipsRect(840, 525, 255, 255), "d=", Qt::AlignLeft,

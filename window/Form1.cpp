@@ -23,6 +23,7 @@ Form1::Form1(PlatformServices services) : services_(std::move(services))
     buildTopBandAndGrid();
     buildPanels();
     connectHandlers();
+    connectPasteFilters();
 }
 
 Form1::~Form1() = default;
@@ -65,4 +66,14 @@ void Form1::Form_Load()
     }
     CurrentPage = FirstPage;
     ShowPage();
+}
+
+// Pasted or dropped text reaches a field as if typed, one character at a
+// time through the field's filter, but it never runs a shortcut: a pasted
+// blank does not clear, a pasted line break does not interpolate or search.
+void Form1::connectPasteFilters()
+{
+    for (TextBox* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+        box->setPasteFilter([this](char16_t& key) { calculatorKeyFilter(key); });
+    Text9->setPasteFilter([this](char16_t& key) { searchKeyFilter(key); });
 }

@@ -158,9 +158,13 @@ private:
     void buildTopBandAndGrid();
     void buildPanels();
     void connectHandlers();
+    void connectPasteFilters();
     void writePage(const TablePage& page);
     void writePageNumber();
+    // The character filters of the key handlers, without their shortcuts:
+    // pasted and dropped text passes these.
     void calculatorKeyFilter(char16_t& key);
+    void searchKeyFilter(char16_t& key);
 
     PlatformServices services_;
     bool loadRefused_ = false;

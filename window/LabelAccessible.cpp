@@ -37,8 +37,11 @@ QStringList LabelAccessible::actionNames() const
 
 void LabelAccessible::doAction(const QString& action)
 {
+    // The press returns at once and the click follows, as with Qt's own
+    // push button: a message box that the click opens must not hold up
+    // the screen reader's request.
     if (action == pressAction() && label()->reactsToClick())
-        emit label()->clicked();
+        QMetaObject::invokeMethod(label(), &Label::clicked, Qt::QueuedConnection);
     else
         QAccessibleWidget::doAction(action);
 }

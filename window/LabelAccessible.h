@@ -5,7 +5,8 @@
 class Label;
 
 // What assistive technology learns of a label: a static text whose name is
-// its caption, and which can be pressed where the label reacts to a click.
+// its caption, and which can be pressed where the label reacts to a click;
+// the click follows the press a moment later.
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(Label* label);

@@ -33,10 +33,17 @@ void Form1::Option2_Click()
     ShowPage();
 }
 
-void Form1::Text9_KeyPress(char16_t& key)
+// The search field takes whole sizes only: it refuses the point and the
+// comma besides the refused characters.
+void Form1::searchKeyFilter(char16_t& key)
 {
     if (key == u'.' || key == u',' || isRejectedKey(key))
         key = 0;
+}
+
+void Form1::Text9_KeyPress(char16_t& key)
+{
+    searchKeyFilter(key);
     if (key == 13)
         Command4_Click();
     if (key == 32)

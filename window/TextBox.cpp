@@ -1,6 +1,10 @@
 #include "window/TextBox.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 #include <limits>
 
@@ -24,6 +28,14 @@ Qt::Key keyOf(QChar c)
     return Qt::Key(c.toUpper().unicode());
 }
 
+// Where it is a paste key (X11), Ctrl+Shift+Insert pastes the selection.
+QClipboard::Mode pastedClipboard(const QKeyEvent& event)
+{
+    const bool selection =
+        event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
 }  // namespace
 
 TextBox::TextBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
@@ -32,12 +44,18 @@ TextBox::TextBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-QString TextBox::filtered(const QString& typed)
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
+QString TextBox::filtered(const QString& text, const KeyFilter& filter)
 {
     QString passed;
-    for (QChar c : typed) {
+    for (QChar c : text) {
         char16_t key = c.unicode();
-        keyFilter_(key);
+        filter(key);
         if (key != 0)
             passed.append(QChar(key));
     }
@@ -46,12 +64,17 @@ QString TextBox::filtered(const QString& typed)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (pasteFilter_ && event->matches(QKeySequence::Paste)) {
+        pasteFiltered(pastedClipboard(*event));
+        event->accept();
+        return;
+    }
     const QString typed = typedText(*event);
     if (!keyFilter_ || typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QString passed = filtered(typed);
+    const QString passed = filtered(typed, keyFilter_);
     if (passed == typed) {
         QLineEdit::keyPressEvent(event);
     } else if (passed.isEmpty()) {
@@ -69,7 +92,78 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
-    replaced.setCommitString(filtered(event->commitString()), event->replacementStart(),
+    replaced.setCommitString(filtered(event->commitString(), keyFilter_), event->replacementStart(),
                              event->replacementLength());
     QLineEdit::inputMethodEvent(&replaced);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!pasteFilter_) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste is the action joined to paste(): by name in Qt 6.4,
+    // by function in later versions.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { pasteFiltered(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pasteFilter_ && event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    if (!pasteFilter_ || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A drop of refused characters alone drops nothing.
+    QMimeData passed;
+    passed.setText(filtered(event->mimeData()->text(), pasteFilter_));
+    QDropEvent drop(event->position(), event->possibleActions(), &passed, event->buttons(), event->modifiers(),
+                    event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void TextBox::pasteFiltered(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString passed = filtered(QGuiApplication::clipboard()->text(mode), pasteFilter_);
+    if (passed.isEmpty() && !hasSelectedText())
+        return;
+    separateUndoSteps();
+    insert(passed);
+    separateUndoSteps();
+}
+
+// The line edit makes a paste one step of undo, apart from the typing
+// before and after it. Its only public way to end a step is a move of the
+// cursor, so the cursor steps aside and back; a selection that the paste
+// replaces ends the step by itself.
+void TextBox::separateUndoSteps()
+{
+    if (hasSelectedText() || text().isEmpty())
+        return;
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
 }

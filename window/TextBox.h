@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
 
 // A single-line text field whose typed characters first pass a key filter.
 // The filter gets each typed character and may replace it; 0 means nothing
-// is typed. Text put into the field otherwise (pasted, or set by the
-// program) is not filtered.
+// is typed. Text pasted or dropped into the field passes a paste filter of
+// the same kind, one character at a time; text the program sets passes
+// none.
 class TextBox final : public QLineEdit {
 public:
     using KeyFilter = std::function<void(char16_t& key)>;
@@ -15,14 +17,29 @@ public:
     TextBox(const QString& objectName, QWidget* parent);
 
     void setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
+    void setPasteFilter(KeyFilter filter) { pasteFilter_ = std::move(filter); }
+
+    // The program's own write: the field shows the text from its first
+    // character, as a text box does after its text is set, whatever the
+    // text's width.
+    void setText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    // The typed characters that get through the filter.
-    QString filtered(const QString& typed);
+    // The characters of a text that get through a filter.
+    static QString filtered(const QString& text, const KeyFilter& filter);
+
+    // Puts the clipboard's text, filtered, where the cursor or selection is,
+    // as one step of undo.
+    void pasteFiltered(QClipboard::Mode mode);
+    void separateUndoSteps();
 
     KeyFilter keyFilter_;
+    KeyFilter pasteFilter_;
 };
