@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "pages/BookTables.h"
+#include "tests/ControlText.h"
+#include "tests/Painting.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
 #include "window/Line.h"
@@ -18,60 +20,12 @@
 
 namespace {
 
-// What a control shows: a label's caption, a field's text, a button's or
-// frame's caption.
-QString shownText(const QWidget* widget)
-{
-    if (auto* label = qobject_cast<const Label*>(widget))
-        return label->caption();
-    if (auto* box = qobject_cast<const QLineEdit*>(widget))
-        return box->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
-        return frame->title();
-    return {};
-}
-
 // The room a caption takes in a font, wrapped at blanks within the width.
 QSize neededSize(const QFont& font, int width, const QString& caption)
 {
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 1000), int(Qt::AlignTop | Qt::TextWordWrap), caption)
         .size();
-}
-
-// A desktop with a dark colour scheme: light text on dark grounds.
-class DarkDesktop {
-public:
-    DarkDesktop()
-    {
-        const QColor ground(35, 35, 35);
-        const QColor face(53, 53, 53);
-        const QColor light(230, 230, 230);
-        QApplication::setPalette(QPalette(light, face, face.lighter(), ground, face, light, Qt::white, ground, ground));
-    }
-    ~DarkDesktop() { QApplication::setPalette(previous_); }
-    DarkDesktop(const DarkDesktop&) = delete;
-    DarkDesktop& operator=(const DarkDesktop&) = delete;
-
-private:
-    QPalette previous_ = QApplication::palette();
-};
-
-// The contrast of two colours as the web's accessibility guidelines
-// reckon it, from 1 (the same) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The darkest pixel of a part of an image: the ink of a dark text.
