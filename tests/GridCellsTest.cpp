@@ -1,6 +1,14 @@
 #include <QAccessible>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <set>
 
 #include "platform/ClassicPalette.h"
+#include "tests/ScreenReader.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
 #include "window/TextBox.h"
@@ -136,4 +144,50 @@ TEST_F(GridCells, APressIsAClickOnlyWhenReleasedOnTheSameCell)
         EXPECT_EQ(cell->foreColor(), classicColour(c.picked ? kLightRed : kBlack));
     }
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GridCells, AScreenReaderIsToldOfEveryCaptionThatChanges)
+{
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool changesCaptions;
+    } cases[] = {
+        {"a step to the next page", [&] { QTest::mouseClick(window->Command3, Qt::LeftButton); }, true},
+        {"a step back", [&] { QTest::mouseClick(window->Command2, Qt::LeftButton); }, true},
+        {"a search for a channel",
+         [&] {
+             QTest::mouseClick(window->Option2, Qt::LeftButton);
+             window->Text9->setText("600");
+             QTest::mouseClick(window->Command4, Qt::LeftButton);
+         },
+         true},
+        {"a pick", [&] { QTest::mouseClick(window->QCells[1][4], Qt::LeftButton); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<const QObject*, QString> before;
+        for (const Label* label : window->findChildren<Label*>())
+            before[label] = label->caption();
+
+        std::set<const QObject*> told;
+        {
+            ScreenReader reader;
+            c.run();
+            for (const ScreenReader::Update& update : ScreenReader::updates()) {
+                const auto* label = qobject_cast<const Label*>(update.object);
+                if (label && update.type == QAccessible::NameChanged) {
+                    told.insert(label);
+                    EXPECT_EQ(update.name, label->caption()) << "the new caption is its name when it is told";
+                }
+            }
+        }
+
+        std::set<const QObject*> changed;
+        for (const auto& [label, caption] : before)
+            if (static_cast<const Label*>(label)->caption() != caption)
+                changed.insert(label);
+        EXPECT_EQ(told, changed);
+        EXPECT_EQ(changed.empty(), !c.changesCaptions);
+    }
 }
