@@ -1,9 +1,7 @@
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <map>
 #include <optional>
 #include <set>
 
