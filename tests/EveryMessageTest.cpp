@@ -38,8 +38,8 @@ Box printQuestion()
 
 }  // namespace
 
-// Every message box the program shows, and what it takes to show it, from a
-// window just started on page 15.
+// Every message box the program shows, what it takes to show it, from a
+// window just started on page 15, and that the window owns it.
 class EveryMessage : public WindowTest {
 protected:
     void pickAndType(int page, int k, int r, const char* q)
@@ -159,6 +159,7 @@ TEST_F(EveryMessage, EachBoxHasItsTitleIconAndButtons)
             EXPECT_EQ(shown()[i].title, expected.title);
             EXPECT_EQ(shown()[i].icon, expected.icon);
             EXPECT_EQ(shown()[i].buttons, expected.buttons);
+            EXPECT_EQ(fakes.messages->owners[i], window.get()) << "the box stands over the window";
             if (expected.text.isEmpty())
                 EXPECT_FALSE(shown()[i].text.isEmpty());
             else

@@ -9,14 +9,15 @@
 
 #include "platform/PlatformServices.h"
 
-// Message boxes that record what was asked and answer as told (OK unless
-// an answer is queued). While a box is "open" the optional hook runs, to
-// look at the window as the user would see it then.
+// Message boxes that record what was asked, and by which window, and answer
+// as told (OK unless an answer is queued). While a box is "open" the optional
+// hook runs, to look at the window as the user would see it then.
 class FakeMessageBoxes final : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget*, const MessageRequest& request) override
+    MessageAnswer show(QWidget* owner, const MessageRequest& request) override
     {
         shown.push_back(request);
+        owners.push_back(owner);
         if (whileOpen)
             whileOpen(request);
         if (answers.empty())
@@ -27,6 +28,7 @@ public:
     }
 
     std::vector<MessageRequest> shown;
+    std::vector<const QWidget*> owners;
     std::deque<MessageAnswer> answers;
     std::function<void(const MessageRequest&)> whileOpen;
 };

@@ -1,5 +1,14 @@
 #include <QAccessible>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/ClassicPalette.h"
+#include "tests/ScreenReader.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
 #include "window/TextBox.h"
@@ -86,4 +95,100 @@ TEST_F(GridCells, AClickOnAQCellRunsTheHandlerNamedAfterIt)
     ASSERT_EQ(shown().size(), 1u);
     ASSERT_EQ(clickedFakes.messages->shown.size(), 1u);
     EXPECT_EQ(shown()[0].text, clickedFakes.messages->shown[0].text);
+}
+
+TEST_F(GridCells, APressIsAClickOnlyWhenReleasedOnTheSameCell)
+{
+    showPage(31);
+    Label* cell = window->QCells[2][9];
+    const QPoint inside = cell->rect().center();
+    const QPoint beside(cell->width() + 4, inside.y());
+    const QPoint onTheNextFlow = cell->mapFrom(window.get(), window->QCells[3][9]->geometry().center());
+    enum class Mouse { Press, Move, Release };
+    struct Step {
+        Mouse action;
+        QPoint at;
+        Qt::MouseButton button = Qt::LeftButton;
+    };
+    // While a button is held the cell that got the press gets the mouse's
+    // moves and its release, wherever the pointer is then.
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        bool picked;
+    } cases[] = {
+        {"pressed and released on the cell", {{Mouse::Press, inside}, {Mouse::Release, inside}}, true},
+        {"dragged off and released beside it",
+         {{Mouse::Press, inside}, {Mouse::Move, beside}, {Mouse::Release, beside}}, false},
+        {"dragged onto the next flow and released there",
+         {{Mouse::Press, inside}, {Mouse::Move, onTheNextFlow}, {Mouse::Release, onTheNextFlow}}, false},
+        {"dragged off and back",
+         {{Mouse::Press, inside}, {Mouse::Move, beside}, {Mouse::Move, inside}, {Mouse::Release, inside}}, true},
+        {"pressed and released with the right button",
+         {{Mouse::Press, inside, Qt::RightButton}, {Mouse::Release, inside, Qt::RightButton}}, false},
+        {"a release without a press", {{Mouse::Release, inside}}, false},
+        {"a release after a press that ended beside it",
+         {{Mouse::Press, inside}, {Mouse::Release, beside}, {Mouse::Release, inside}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->Command5_Click();
+        for (const Step& step : c.steps) {
+            if (step.action == Mouse::Press)
+                QTest::mousePress(cell, step.button, {}, step.at);
+            else if (step.action == Mouse::Move)
+                QTest::mouseMove(cell, step.at);
+            else
+                QTest::mouseRelease(cell, step.button, {}, step.at);
+        }
+        EXPECT_EQ(window->Text2->text(), c.picked ? "17.6" : "");
+        EXPECT_EQ(cell->foreColor(), classicColour(c.picked ? kLightRed : kBlack));
+    }
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GridCells, AScreenReaderIsToldOfEveryCaptionThatChanges)
+{
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool changesCaptions;
+    } cases[] = {
+        {"a step to the next page", [&] { QTest::mouseClick(window->Command3, Qt::LeftButton); }, true},
+        {"a step back", [&] { QTest::mouseClick(window->Command2, Qt::LeftButton); }, true},
+        {"a search for a channel",
+         [&] {
+             QTest::mouseClick(window->Option2, Qt::LeftButton);
+             window->Text9->setText("600");
+             QTest::mouseClick(window->Command4, Qt::LeftButton);
+         },
+         true},
+        {"a pick", [&] { QTest::mouseClick(window->QCells[1][4], Qt::LeftButton); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<const QObject*, QString> before;
+        for (const Label* label : window->findChildren<Label*>())
+            before[label] = label->caption();
+
+        std::set<const QObject*> told;
+        {
+            ScreenReader reader;
+            c.run();
+            for (const ScreenReader::Update& update : ScreenReader::updates()) {
+                const auto* label = qobject_cast<const Label*>(update.object);
+                if (label && update.type == QAccessible::NameChanged) {
+                    told.insert(label);
+                    EXPECT_EQ(update.name, label->caption()) << "the new caption is its name when it is told";
+                }
+            }
+        }
+
+        std::set<const QObject*> changed;
+        for (const auto& [label, caption] : before)
+            if (static_cast<const Label*>(label)->caption() != caption)
+                changed.insert(label);
+        EXPECT_EQ(told, changed);
+        EXPECT_EQ(changed.empty(), !c.changesCaptions);
+    }
 }

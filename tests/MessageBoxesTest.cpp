@@ -1,35 +1,16 @@
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
+#include <QToolButton>
 
 #include "platform/DialogLanguage.h"
+#include "tests/RealMessageBox.h"
 #include "tests/TestSupport.h"
 
 namespace {
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::StandardButtons buttons;
-    QString cancelText;
-};
 
 // Shows a real box and, once it is up, reads it and presses one of its
 // buttons or the Escape key.
 MessageAnswer showAndPress(const MessageRequest& request, QMessageBox::StandardButton press, SeenBox& seen)
 {
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(), box->standardButtons(),
-                box->button(QMessageBox::Cancel) ? box->button(QMessageBox::Cancel)->text() : QString()};
-        if (press == QMessageBox::Escape)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->button(press)->click();
-    });
+    answerWhenUp(press, seen);
     return QtMessageBoxes().show(nullptr, request);
 }
 
@@ -83,4 +64,27 @@ TEST(MessageBoxes, EachIconAndButtonSetAsTheDesktopShowsIt)
         EXPECT_EQ(seen.title, "Ошибка ввода");
         EXPECT_EQ(seen.text, "Ну так введите значение q!");
     }
+}
+
+TEST(MessageBoxes, TheWindowsBoxesAreOwnedByItCentredOverItAndKeptAboveIt)
+{
+    FakePlatform fakes;
+    PlatformServices services = fakes.services();
+    services.messages = std::make_unique<QtMessageBoxes>();
+    Form1 window(std::move(services));
+    window.Form_Load();
+    // Off the screen's centre, where a box without an owner would stand.
+    window.move(40, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    SeenBox seen;
+    answerWhenUp(QMessageBox::Ok, seen);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);  // "<<" on page 15: the first-page message
+
+    EXPECT_EQ(seen.title, "Таблицы Трубомер");
+    EXPECT_EQ(seen.owner, &window);
+    EXPECT_EQ(seen.keptAbove, window.windowHandle());
+    const QPoint offCentre = seen.centre - window.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
 }

@@ -25,6 +25,7 @@ public:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    setUpApplication();
     const int runMilliseconds = argc > 1 ? QString(argv[1]).toInt() : 0;
 
     Form1 window({std::make_unique<AnsweringMessageBoxes>(), std::make_unique<QtWindowPrinter>(),

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "app/Startup.h"
+#include "tests/RealMessageBox.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
 #include "window/TextBox.h"
@@ -85,6 +88,60 @@ TEST(SingleCopyLock, ALockFileJustCreatedKeepsACopyOutThoughItIsEmpty)
     else
         qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_TRUE(refused);
+}
+
+// The application as the test program starts it, without the program's own
+// set-up; what a test sets up is undone after it.
+class ApplicationSetUp : public ::testing::Test {
+protected:
+    void SetUp() override { removeTranslations(); }
+
+    void TearDown() override
+    {
+        removeTranslations();
+        QApplication::setApplicationName(name_);
+        QApplication::setApplicationVersion(version_);
+        QApplication::setDesktopFileName(desktopFile_);
+    }
+
+    static void removeTranslations()
+    {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+private:
+    const QString name_ = QApplication::applicationName();
+    const QString version_ = QApplication::applicationVersion();
+    const QString desktopFile_ = QApplication::desktopFileName();
+};
+
+TEST_F(ApplicationSetUp, GivesTheProgramItsNameAndVersionAndTheDialogsRussianButtons)
+{
+    const MessageRequest printQuestion{"Вывод на принтер", "Вам действительно необходимо рапечатать текущую страницу?",
+                                       MessageIcon::Question, MessageButtons::OkCancel};
+    const struct {
+        bool setUp;
+        const char* ok;
+        const char* cancel;
+    } cases[] = {
+        {false, "OK", "Cancel"},  // Qt's own texts: what the user would see without the set-up
+        {true, "OK", "Отмена"},
+        {true, "OK", "Отмена"},  // a second set-up changes nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setUp ? "set up" : "not set up");
+        if (c.setUp)
+            setUpApplication();
+        SeenBox seen;
+        answerWhenUp(QMessageBox::Cancel, seen);
+        EXPECT_EQ(QtMessageBoxes().show(nullptr, printQuestion), MessageAnswer::Cancel);
+        EXPECT_EQ(seen.okText, QString::fromUtf8(c.ok));
+        EXPECT_EQ(seen.cancelText, QString::fromUtf8(c.cancel));
+    }
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
+    EXPECT_EQ(QApplication::applicationName(), "Таблицы Трубомер");
+    EXPECT_EQ(QApplication::applicationVersion(), "2.0.0.1");
+    EXPECT_EQ(QApplication::desktopFileName(), "Durav_Uzodirav");
 }
 
 // Copies of the program started as real processes, each with the real

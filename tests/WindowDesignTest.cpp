@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "pages/BookTables.h"
+#include "tests/ControlText.h"
+#include "tests/Painting.h"
 #include "tests/TestSupport.h"
 #include "window/Label.h"
 #include "window/Line.h"
@@ -18,60 +22,12 @@
 
 namespace {
 
-// What a control shows: a label's caption, a field's text, a button's or
-// frame's caption.
-QString shownText(const QWidget* widget)
-{
-    if (auto* label = qobject_cast<const Label*>(widget))
-        return label->caption();
-    if (auto* box = qobject_cast<const QLineEdit*>(widget))
-        return box->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
-        return frame->title();
-    return {};
-}
-
 // The room a caption takes in a font, wrapped at blanks within the width.
 QSize neededSize(const QFont& font, int width, const QString& caption)
 {
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 1000), int(Qt::AlignTop | Qt::TextWordWrap), caption)
         .size();
-}
-
-// A desktop with a dark colour scheme: light text on dark grounds.
-class DarkDesktop {
-public:
-    DarkDesktop()
-    {
-        const QColor ground(35, 35, 35);
-        const QColor face(53, 53, 53);
-        const QColor light(230, 230, 230);
-        QApplication::setPalette(QPalette(light, face, face.lighter(), ground, face, light, Qt::white, ground, ground));
-    }
-    ~DarkDesktop() { QApplication::setPalette(previous_); }
-    DarkDesktop(const DarkDesktop&) = delete;
-    DarkDesktop& operator=(const DarkDesktop&) = delete;
-
-private:
-    QPalette previous_ = QApplication::palette();
-};
-
-// The contrast of two colours as the web's accessibility guidelines
-// reckon it, from 1 (the same) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The darkest pixel of a part of an image: the ink of a dark text.
@@ -96,43 +52,46 @@ protected:
 
 TEST_F(WindowDesign, ControlsStandAtTheirDesignPlacesWithTheirTexts)
 {
-    const struct {
-        const char* name;
+    struct Design {
+        QString name;
         QRect geometry;  // pixels, relative to the control's parent
         const char* text;
         const char* toolTip;
         int fontPixels;
-    } cases[] = {
+    };
+    std::vector<Design> cases = {
         {"Label3(0)", {168, 8, 393, 17}, "Таблицы для гидравлического расчета канализационных сетей и дюкеров", "", 10},
         {"Label3(1)", {24, 24, 681, 17},
          "Расходы жидкости, протекающей в единицу времени (q в л/сек), и скорости движения жидкости (v в м/сек) для "
          "различных значений",
          "", 10},
         {"Label14", {712, 24, 17, 17}, "", "", 11},
+        {"Label16", {248, 40, 305, 15}, "Label16", "", 11},
         {"Label29", {8, 40, 89, 23}, "Label29", "диаметр трубы", 16},
         {"Label28", {640, 48, 105, 15}, "Таблица1", "", 11},
         {"Label41", {16, 88, 65, 27}, "Наполнение    в  долях  d", "", 11},
         {"Label3(2)", {368, 65, 123, 13}, "уклоны в тысячных", "", 11},
-        {"Label10(0)", {120, 85, 24, 14}, "Label10", "значение уклона (раздели на 1000)", 11},
-        {"Label10(2)", {304, 85, 24, 17}, "Label10", "значение уклона (раздели на 1000)", 11},
-        {"Label5(14)", {720, 112, 17, 17}, "v", "", 13},
-        {"Label11(19)", {24, 448, 49, 17}, "Label11", "", 11},
         {"Label1210", {88, 304, 33, 17}, "Label12", "", 11},
         {"Label2419", {664, 448, 33, 17}, "Label24", "", 11},
         {"Label25(0)", {712, 144, 33, 17}, "Label25", "", 11},
         {"Label4(0)", {8, 488, 65, 27}, "Наполнение    в  долях  d", "", 11},
         {"Label5(0)", {112, 488, 17, 25}, "q", "", 16},
+        {"Label6", {176, 488, 17, 25}, "v", "", 16},
+        {"Label12", {224, 496, 137, 17}, "интерполяция по расходу", "", 11},
         {"Text6", {16, 528, 57, 19}, "", "наполнение трубы табличное значение", 11},
         {"Text2", {88, 528, 57, 19}, "", "значение расхода из таблицы (меньше расчетного)", 11},
+        {"Text4", {160, 528, 57, 19}, "", "скорость движения стоков (табличное значение)", 11},
         {"Text10", {16, 552, 57, 19}, "", "результат расчета наполнение в долях d", 11},
         {"Text1", {88, 552, 57, 19}, "", "сюда вводим значение расчетного расхода", 11},
         {"Text11", {160, 552, 57, 19}, "", "результат расчета v, м/сек", 11},
+        {"Text7", {16, 576, 57, 19}, "", "наполнение трубы табличное значение", 11},
         {"Text3", {88, 576, 57, 19}, "", "значение расхода из таблицы (больше расчетного)", 11},
         {"Text5", {160, 576, 57, 19}, "", "скорость движения стоков (табличное значение)", 11},
         {"Command1", {232, 520, 113, 33}, "интерполировать", "расчет", 11},
         {"Command5", {232, 560, 113, 33}, "очистить", "сброс введенных значений", 11},
         {"Label7", {8, 600, 137, 17}, "Результаты округлять до", "", 11},
         {"Text8", {144, 600, 17, 19}, "3", "точность расчета", 11},
+        {"Label8", {160, 600, 41, 17}, "знаков", "", 11},
         {"Label9", {200, 600, 79, 17}, "после запятой", "", 11},
         {"Frame2", {376, 480, 233, 137}, "поиск таблицы по диаметру, мм", "", 11},
         {"Label27", {56, 35, 17, 17}, "d=", "", 12},
@@ -148,8 +107,19 @@ TEST_F(WindowDesign, ControlsStandAtTheirDesignPlacesWithTheirTexts)
         {"Command6", {664, 576, 41, 41}, "", "Информация пользователю", 11},
         {"Command7", {712, 576, 41, 41}, "", "О программе", 11},
     };
+    const int slopeHeadingLeft[kSlopeColumns] = {120, 216, 304, 400, 496, 592, 688};
+    for (int k = 0; k < kSlopeColumns; ++k)
+        cases.push_back({QStringLiteral("Label10(%1)").arg(k), {slopeHeadingLeft[k], 85, 24, k == 0 ? 14 : 17},
+                         "Label10", "значение уклона (раздели на 1000)", 11});
+    for (int j = 1; j <= 14; ++j)
+        cases.push_back({QStringLiteral("Label5(%1)").arg(j), {48 + 48 * j, 112, 17, 17}, j % 2 == 1 ? "q" : "v", "", 13});
+    for (int r = 0; r < kFillingRows; ++r)
+        cases.push_back({QStringLiteral("Label11(%1)").arg(r), {24, 144 + 16 * r, 49, 17}, "Label11", "", 11});
+
+    QStringList listed;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name.toStdString());
+        listed << c.name;
         auto* widget = window.findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), c.geometry);
@@ -157,6 +127,20 @@ TEST_F(WindowDesign, ControlsStandAtTheirDesignPlacesWithTheirTexts)
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.toolTip));
         EXPECT_EQ(widget->font().pixelSize(), c.fontPixels);
         EXPECT_TRUE(widget->isEnabled());
+    }
+
+    // Every control of the design is in the table, but for the flow and
+    // velocity cells and the rules, which have tables of their own.
+    std::set<const QWidget*> ownTables(window.Line1.begin(), window.Line1.end());
+    ownTables.insert(window.Line2.begin(), window.Line2.end());
+    for (int k = 0; k < kSlopeColumns; ++k) {
+        ownTables.insert(window.QCells[k].begin(), window.QCells[k].end());
+        ownTables.insert(window.VCells[k].begin(), window.VCells[k].end());
+    }
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && ownTables.count(control) == 0) {
+            EXPECT_TRUE(listed.contains(control->objectName())) << control->objectName().toStdString();
+        }
     }
 }
 

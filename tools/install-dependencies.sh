@@ -3,7 +3,7 @@
 # and the machine lacks. Run as root.
 set -euo pipefail
 
-packages=(cmake make g++ clang qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
+packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
           libgtest-dev libbenchmark-dev locales)
 missing=()
 for package in "${packages[@]}"; do
