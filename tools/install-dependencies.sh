@@ -3,8 +3,8 @@
 # and the machine lacks. Run as root.
 set -euo pipefail
 
-packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-          libgtest-dev libbenchmark-dev locales)
+packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev locales)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
