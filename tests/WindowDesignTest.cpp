@@ -226,22 +226,19 @@ TEST(DesignColours, TheTableStaysReadableOnADarkDesktop)
     window.Form_Load();
     window.Command3_Click();  // a page step clears the grid to black
     const QImage image = window.grab().toImage();
-    const auto boxOf = [&window](const QWidget* control) {
-        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
-    };
 
     for (const Label* cell : {window.QCells[0][0], window.VCells[3][10], window.Label11[19]}) {
         SCOPED_TRACE(cell->objectName().toStdString());
         ASSERT_FALSE(cell->caption().isEmpty());
         EXPECT_EQ(cell->foreColor(), QColor(0, 0, 0));
-        const QRect box = boxOf(cell);
+        const QRect box = boxIn(&window, cell);
         const QColor ground = image.pixelColor(box.bottomRight());  // under one line of text, right of it
         EXPECT_GE(contrast(ground, darkest(image, box)), 7.0) << ground.name().toStdString();
         EXPECT_GE(contrast(ground, cell->foreColor()), 7.0);
     }
     // The text boxes stay white and the size caption light yellow.
-    EXPECT_EQ(image.pixelColor(boxOf(window.Text2).center()), QColor(255, 255, 255));
-    EXPECT_EQ(image.pixelColor(boxOf(window.Label29).bottomLeft()), QColor(255, 255, 192));
+    EXPECT_EQ(image.pixelColor(boxIn(&window, window.Text2).center()), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(boxIn(&window, window.Label29).bottomLeft()), QColor(255, 255, 192));
     EXPECT_EQ(window.Text2->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
