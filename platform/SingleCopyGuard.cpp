@@ -1,9 +1,29 @@
 #include "platform/SingleCopyGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <chrono>
+#include <cstdio>
+
+#include "platform/LockPathCheck.h"
+
+namespace {
+
+// Tells on the standard error, in one line, that this copy runs without the
+// lock and why, since then nothing keeps a second copy out.
+void reportNoLock(const QString& path, const QString& reason)
+{
+    const QString line =
+        QStringLiteral("%1: файл блокировки %2 не занят: %3; вторая копия программы не будет замечена\n")
+            .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), path, reason);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
 
 LockFileGuard::LockFileGuard()
 {
@@ -26,7 +46,22 @@ LockFileGuard::LockFileGuard()
 
 bool LockFileGuard::anotherCopyRunning()
 {
-    if (!lock_ || lock_->isLocked() || lock_->tryLock(0))
+    if (!lock_ || lock_->isLocked())
+        return false;
+    // QLockFile follows links, waits on a named pipe and removes what it
+    // takes for a stale lock: it is handed the path only when nothing, or a
+    // lock file it can use, stands there. The same holds for the second lock
+    // file it takes, with ".rmlock" added to the name, while it takes over a
+    // stale one.
+    const QString lockPath = lock_->fileName();
+    for (const QString& path : {lockPath, lockPath + QStringLiteral(".rmlock")}) {
+        const QString problem = lockPathProblem(path);
+        if (!problem.isEmpty()) {
+            reportNoLock(path, problem);
+            return false;
+        }
+    }
+    if (lock_->tryLock(0))
         return false;
     // A lock that cannot be written at all tells nothing of other copies.
     return lock_->error() == QLockFile::LockFailedError;

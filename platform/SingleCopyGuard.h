@@ -15,7 +15,10 @@ public:
 // lives, so that only this user's own copies can hold it; a lock file that no
 // running copy holds, as a copy that was killed or crashed leaves it, is
 // taken over. Without a private runtime folder there is nothing safe to
-// lock, and no copy is kept from running.
+// lock, and no copy is kept from running; nor is one when something else
+// than a usable lock file stands at its path (a folder, a link, a named
+// pipe, a file this user cannot write), which is left as it is and named,
+// with the reason, in one line on the standard error.
 class LockFileGuard final : public SingleCopyGuard {
 public:
     LockFileGuard();
