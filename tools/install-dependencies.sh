@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev locales)
+          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev locales
+          xvfb xauth xdotool libxcb1-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
