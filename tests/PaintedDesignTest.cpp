@@ -117,14 +117,16 @@ constexpr struct {
     const char* name;
 } kSides[] = {{Side::Left, "left"}, {Side::Top, "top"}, {Side::Right, "right"}, {Side::Bottom, "bottom"}};
 
-// How far a line of the style's drawing stands from the ground it is drawn
-// on, at the least.
+// How far a line of the style's drawing stands from the grounds on either
+// side of it, at the least.
 constexpr int kLineContrast = 10;
 
 // Whether the row or column `depth` pixels inside a side of a box stands out
-// from the ground all along, the rounded corners left out; the left and
-// right sides are looked at from `start` pixels below the box's top.
-bool lineAt(const QImage& image, const QRect& box, Side side, int depth, int start, const QColor& ground)
+// all along from the ground outside the box and from the box's own, the
+// rounded corners left out; the left and right sides are looked at from
+// `start` pixels below the box's top.
+bool lineAt(const QImage& image, const QRect& box, Side side, int depth, int start, const QColor& outside,
+            const QColor& inside)
 {
     const int corner = 4;
     const bool vertical = side == Side::Left || side == Side::Right;
@@ -136,16 +138,17 @@ bool lineAt(const QImage& image, const QRect& box, Side side, int depth, int sta
     const int to = (vertical ? box.bottom() : box.right()) - corner;
     for (int along = from; along <= to; ++along) {
         const QRgb pixel = vertical ? image.pixel(across, along) : image.pixel(along, across);
-        if (colourDistance(pixel, ground.rgb()) <= kLineContrast)
+        if (std::min(colourDistance(pixel, outside.rgb()), colourDistance(pixel, inside.rgb())) <= kLineContrast)
             return false;
     }
     return true;
 }
 
 // Whether a side of a box shows a line within its outermost two pixels.
-bool showsLine(const QImage& image, const QRect& box, Side side, int start, const QColor& ground)
+bool showsLine(const QImage& image, const QRect& box, Side side, int start, const QColor& outside,
+               const QColor& inside)
 {
-    return lineAt(image, box, side, 0, start, ground) || lineAt(image, box, side, 1, start, ground);
+    return lineAt(image, box, side, 0, start, outside, inside) || lineAt(image, box, side, 1, start, outside, inside);
 }
 
 // How far below the top of a frame's box its top line runs: under the
@@ -154,7 +157,7 @@ bool showsLine(const QImage& image, const QRect& box, Side side, int start, cons
 int topLineOf(const QImage& image, const QRect& frame, const QColor& ground)
 {
     for (int depth = 0; depth < frame.height() / 3; ++depth)
-        if (lineAt(image, frame, Side::Top, depth, 0, ground))
+        if (lineAt(image, frame, Side::Top, depth, 0, ground, ground))
             return depth;
     return -1;
 }
@@ -277,21 +280,28 @@ TEST_F(PaintedWindow, TheFramesAndTheBordersOfFieldsAndButtonsAreDrawnOnTheirBox
         EXPECT_GE(top, 0) << "no line on the top side";
         for (const auto& side : kSides) {
             if (side.side != Side::Top) {
-                EXPECT_TRUE(showsLine(shown, box, side.side, std::max(top, 0), face))
+                EXPECT_TRUE(showsLine(shown, box, side.side, std::max(top, 0), face, face))
                     << "no line on the " << side.name << " side";
             }
         }
     }
-    const QWidget* bordered[] = {
-        window->Text1,    window->Text2,    window->Text3,    window->Text4,    window->Text5,
-        window->Text6,    window->Text7,    window->Text8,    window->Text9,    window->Command1,
-        window->Command4, window->Command5, window->Command2, window->Command3, window->Command6,
-        window->Command7, window->Command8,
+    // A field's border stands out from the window and from the field's
+    // white; a button's from the face it is shaded from.
+    const struct {
+        const QWidget* control;
+        std::uint32_t ground;
+    } bordered[] = {
+        {window->Text1, kWindowBackground}, {window->Text2, kWindowBackground}, {window->Text3, kWindowBackground},
+        {window->Text4, kWindowBackground}, {window->Text5, kWindowBackground}, {window->Text6, kWindowBackground},
+        {window->Text7, kWindowBackground}, {window->Text8, kWindowBackground}, {window->Text9, kWindowBackground},
+        {window->Command1, kButtonFace},    {window->Command4, kButtonFace},    {window->Command5, kButtonFace},
+        {window->Command2, kButtonFace},    {window->Command3, kButtonFace},    {window->Command6, kButtonFace},
+        {window->Command7, kButtonFace},    {window->Command8, kButtonFace},
     };
-    for (const QWidget* control : bordered) {
-        SCOPED_TRACE(control->objectName().toStdString());
+    for (const auto& c : bordered) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
         for (const auto& side : kSides)
-            EXPECT_TRUE(showsLine(shown, boxIn(window.get(), control), side.side, 0, face))
+            EXPECT_TRUE(showsLine(shown, boxIn(window.get(), c.control), side.side, 0, face, designColour(c.ground)))
                 << "no line on the " << side.name << " side";
     }
 }

@@ -14,7 +14,7 @@ constexpr int kPictureSize = 32;
 bool isLightBlue(QRgb pixel)
 {
     const QColor colour(pixel);
-    return colour.hsvHue() >= 190 && colour.hsvHue() <= 230 && colour.hsvSaturation() >= 40 && colour.value() >= 180;
+    return colour.hsvHue() >= 190 && colour.hsvHue() <= 230 && colour.hsvSaturation() >= 40 && colour.value() >= 230;
 }
 
 bool isGreen(QRgb pixel)
