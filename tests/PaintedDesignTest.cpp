@@ -162,6 +162,29 @@ int topLineOf(const QImage& image, const QRect& frame, const QColor& ground)
     return -1;
 }
 
+// The text boxes with the grounds the design gives them.
+struct FieldGround {
+    const TextBox* field;
+    std::uint32_t colour;
+};
+
+std::vector<FieldGround> fieldGrounds(const Form1& window)
+{
+    return {
+        {window.Text1, kWindowBackground}, {window.Text2, kWindowBackground}, {window.Text3, kWindowBackground},
+        {window.Text4, kWindowBackground}, {window.Text5, kWindowBackground}, {window.Text6, kWindowBackground},
+        {window.Text7, kWindowBackground}, {window.Text8, kWindowBackground}, {window.Text9, kWindowBackground},
+        {window.Text10, kLight3D},         {window.Text11, kLight3D},
+    };
+}
+
+// The push buttons and the picture buttons.
+std::vector<const QAbstractButton*> buttonsOf(const Form1& window)
+{
+    return {window.Command1, window.Command4, window.Command5, window.Command2,
+            window.Command3, window.Command6, window.Command7, window.Command8};
+}
+
 }  // namespace
 
 TEST_F(PaintedWindow, EveryRuleStandsWhereTheDesignPutsItInTheWindowTextColour)
@@ -208,17 +231,7 @@ TEST_F(PaintedWindow, EveryGroundIsTheDesignsColour)
             bareWindow -= boxIn(window.get(), control);
         EXPECT_TRUE(allPixelsAre(shown, bareWindow, face));
 
-        // The text boxes.
-        const struct {
-            const QWidget* field;
-            std::uint32_t colour;
-        } fields[] = {
-            {window->Text1, kWindowBackground}, {window->Text2, kWindowBackground}, {window->Text3, kWindowBackground},
-            {window->Text4, kWindowBackground}, {window->Text5, kWindowBackground}, {window->Text6, kWindowBackground},
-            {window->Text7, kWindowBackground}, {window->Text8, kWindowBackground}, {window->Text9, kWindowBackground},
-            {window->Text10, kLight3D},         {window->Text11, kLight3D},
-        };
-        for (const auto& c : fields) {
+        for (const auto& c : fieldGrounds(*window)) {
             SCOPED_TRACE(c.field->objectName().toStdString());
             EXPECT_EQ(commonestColour(shown, boxIn(window.get(), c.field)), designColour(c.colour));
         }
@@ -254,9 +267,7 @@ TEST_F(PaintedWindow, EveryGroundIsTheDesignsColour)
         // A button's face is shaded by the style: beside what is drawn on
         // it, it shows what the style draws for a bare button of its kind
         // and size.
-        const QWidget* buttons[] = {window->Command1, window->Command4, window->Command5, window->Command2,
-                                    window->Command3, window->Command6, window->Command7, window->Command8};
-        for (const QWidget* button : buttons) {
+        for (const QAbstractButton* button : buttonsOf(*window)) {
             SCOPED_TRACE(button->objectName().toStdString());
             const QImage drawn = qobject_cast<const QToolButton*>(button) ? bareButton<QToolButton>(button)
                                                                           : bareButton<QPushButton>(button);
@@ -286,22 +297,20 @@ TEST_F(PaintedWindow, TheFramesAndTheBordersOfFieldsAndButtonsAreDrawnOnTheirBox
         }
     }
     // A field's border stands out from the window and from the field's
-    // white; a button's from the face it is shaded from.
-    const struct {
-        const QWidget* control;
-        std::uint32_t ground;
-    } bordered[] = {
-        {window->Text1, kWindowBackground}, {window->Text2, kWindowBackground}, {window->Text3, kWindowBackground},
-        {window->Text4, kWindowBackground}, {window->Text5, kWindowBackground}, {window->Text6, kWindowBackground},
-        {window->Text7, kWindowBackground}, {window->Text8, kWindowBackground}, {window->Text9, kWindowBackground},
-        {window->Command1, kButtonFace},    {window->Command4, kButtonFace},    {window->Command5, kButtonFace},
-        {window->Command2, kButtonFace},    {window->Command3, kButtonFace},    {window->Command6, kButtonFace},
-        {window->Command7, kButtonFace},    {window->Command8, kButtonFace},
-    };
-    for (const auto& c : bordered) {
-        SCOPED_TRACE(c.control->objectName().toStdString());
+    // own ground; the result fields' borders are the style's choice. A
+    // button's border stands out from the face it is shaded from.
+    for (const auto& c : fieldGrounds(*window)) {
+        if (c.field == window->Text10 || c.field == window->Text11)
+            continue;
+        SCOPED_TRACE(c.field->objectName().toStdString());
         for (const auto& side : kSides)
-            EXPECT_TRUE(showsLine(shown, boxIn(window.get(), c.control), side.side, 0, face, designColour(c.ground)))
+            EXPECT_TRUE(showsLine(shown, boxIn(window.get(), c.field), side.side, 0, face, designColour(c.colour)))
+                << "no line on the " << side.name << " side";
+    }
+    for (const QAbstractButton* button : buttonsOf(*window)) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        for (const auto& side : kSides)
+            EXPECT_TRUE(showsLine(shown, boxIn(window.get(), button), side.side, 0, face, face))
                 << "no line on the " << side.name << " side";
     }
 }
