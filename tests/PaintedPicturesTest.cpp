@@ -35,6 +35,12 @@ bool isGrey(QRgb pixel)
     return colour.hsvSaturation() <= 25 && colour.value() >= 40 && colour.value() <= 215;
 }
 
+// The printer bitmap's light grey ground.
+bool isPrinterGround(QRgb pixel)
+{
+    return pixel == qRgb(198, 198, 198);
+}
+
 bool isBlack(QRgb pixel)
 {
     return pixel == qRgb(0, 0, 0);
@@ -98,20 +104,19 @@ TEST_F(PaintedWindow, ThePrintButtonShowsThePrinterOnItsLightGreyGround)
     const QImage shown = screen();
     const QRect button = boxIn(window.get(), window->Command8);
     // The bitmap has no transparency: its ground fills the whole square.
-    const QRgb ground = qRgb(198, 198, 198);
-    const QRect square = boxOfPixels(shown, button, [ground](QRgb pixel) { return pixel == ground; });
+    const QRect square = boxOfPixels(shown, button, isPrinterGround);
     EXPECT_EQ(square.size(), QSize(kPictureSize, kPictureSize));
     EXPECT_TRUE(insideCentredSquare(square, button, true));
     for (const QPoint corner : {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()})
-        EXPECT_EQ(shown.pixel(corner), ground);
+        EXPECT_TRUE(isPrinterGround(shown.pixel(corner)));
 
     // A sheet of light-blue paper stands out of its top, a small green light
     // at its front right, and the printer itself is grey.
     EXPECT_GE(countPixels(shown, upperHalf(square), isLightBlue), 40);
     EXPECT_EQ(countPixels(shown, lowerHalf(square), isLightBlue), 0);
     EXPECT_GE(countPixels(shown, lowerRightQuarter(square), isGreen), 2);
-    EXPECT_GE(countPixels(shown, lowerHalf(square), [ground](QRgb pixel) { return isGrey(pixel) && pixel != ground; }),
-              150);
+    const auto isPrinterGrey = [](QRgb pixel) { return isGrey(pixel) && !isPrinterGround(pixel); };
+    EXPECT_GE(countPixels(shown, lowerHalf(square), isPrinterGrey), 150);
 }
 
 TEST_F(PaintedWindow, TheHelpAndAboutButtonsShowTheirDiscsWithARimAndAWhiteSign)
