@@ -2,70 +2,15 @@
 #include <QToolButton>
 
 #include <map>
-#include <optional>
 #include <set>
 
 #include "platform/ClassicPalette.h"
 #include "tests/ControlText.h"
+#include "tests/DesignColours.h"
+#include "tests/PaintedWindow.h"
 #include "tests/Painting.h"
-#include "tests/TestSupport.h"
 #include "tests/pages/StoredPageLookup.h"
 #include "window/TextBox.h"
-
-// The window shown on the screen as the program shows it, read back pixel by
-// pixel from what was painted there.
-class PaintedWindow : public ::testing::Test {
-protected:
-    void SetUp() override { start(); }
-
-    // Starts the window afresh, on page 15.
-    void start()
-    {
-        window = std::make_unique<Form1>(fakes.services());
-        window->Form_Load();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    // Shows a page as a step to it would, with the grid already black, and
-    // lets the screen show it.
-    void onPage(int number)
-    {
-        window->CurrentPage = number;
-        window->ShowPage();
-        window->Command5_Click();
-        screenOf(window.get());
-    }
-
-    QImage screen() { return screenOf(window.get()); }
-
-    void expectShows(const QImage& screen, const Label* label, const QString& text, const QColor& ink)
-    {
-        EXPECT_TRUE(showsText(screen, window.get(), label, text, ink));
-    }
-
-    // Every cell of the grid with its text of the stored page: black, but
-    // for the rows of `pickedRows` in slope column `pickedColumn`, which are
-    // light red with their filling cells.
-    void expectGrid(const QImage& screen, int number, int pickedColumn = -1, std::set<int> pickedRows = {})
-    {
-        const TablePage& page = storedPage(number);
-        const auto ink = [&](int k, int r) {
-            const bool picked = pickedRows.count(r) != 0 && (k == pickedColumn || k < 0);
-            return classicColour(picked ? kLightRed : kBlack);
-        };
-        for (int r = 0; r < kFillingRows; ++r) {
-            expectShows(screen, window->Label11[r], QString::fromUtf8(page.rows[r].filling), ink(-1, r));
-            for (int k = 0; k < kSlopeColumns; ++k) {
-                expectShows(screen, window->QCells[k][r], QString::fromUtf8(page.rows[r].cells[k].q), ink(k, r));
-                expectShows(screen, window->VCells[k][r], QString::fromUtf8(page.rows[r].cells[k].v), ink(k, r));
-            }
-        }
-    }
-
-    FakePlatform fakes;
-    std::unique_ptr<Form1> window;
-};
 
 TEST_F(PaintedWindow, APageStepShowsTheNewPagesTexts)
 {
@@ -158,10 +103,7 @@ TEST_F(PaintedWindow, EveryTextIsReadableOnADarkDesktop)
 {
     for (const bool darkAtStart : {true, false}) {
         SCOPED_TRACE(darkAtStart ? "dark when the program starts" : "turned dark while it runs");
-        std::optional<DarkDesktop> desktop;
-        if (darkAtStart)
-            desktop.emplace();
-        start();
+        startOn(darkAtStart);
         if (!darkAtStart)
             desktop.emplace();
         window->Command5_Click();  // the grid in black
@@ -180,9 +122,9 @@ TEST_F(PaintedWindow, EveryTextIsReadableOnADarkDesktop)
         // The results and the design flow are written in the design's red on
         // the design's grounds, on every desktop.
         const std::map<const QWidget*, QColor> redOnTheirOwnGround = {
-            {window->Text1, QColor(255, 255, 255)},
-            {window->Text10, classicDesktopPalette().color(QPalette::Midlight)},
-            {window->Text11, classicDesktopPalette().color(QPalette::Midlight)},
+            {window->Text1, designColour(kWindowBackground)},
+            {window->Text10, designColour(kLight3D)},
+            {window->Text11, designColour(kLight3D)},
         };
         int texts = 0;
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -194,7 +136,7 @@ TEST_F(PaintedWindow, EveryTextIsReadableOnADarkDesktop)
             ASSERT_GT(text.pixels, 0) << "the text is not painted";
             if (redOnTheirOwnGround.count(control) != 0) {
                 EXPECT_EQ(text.ground, redOnTheirOwnGround.at(control));
-                EXPECT_LT(contrast(text.ink, QColor(255, 0, 0)), 1.2) << text.ink.name().toStdString();
+                EXPECT_LT(contrast(text.ink, designColour(kRed)), 1.2) << text.ink.name().toStdString();
                 continue;
             }
             EXPECT_GE(text.contrastRatio(), grid.count(control) != 0 ? 7.0 : 4.5)

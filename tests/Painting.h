@@ -52,6 +52,12 @@ inline QImage textAsDrawn(const Label* label, const QString& text, const QColor&
     return image;
 }
 
+// How far apart two colours are: the largest difference in one channel.
+inline int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
 // How many pixels of two drawings of one size differ clearly: by more than
 // a quarter of the range in some channel, so that a slightly different
 // smoothing of the glyphs' edges does not count. Pixels outside `compared`
@@ -61,16 +67,73 @@ inline int clearlyDifferentPixels(const QImage& a, const QImage& b, const QRegio
     if (a.size() != b.size())
         return a.width() * a.height() + b.width() * b.height();
     int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                              std::abs(qBlue(p) - qBlue(q))});
-            count += difference > 64 && compared.contains(QPoint(x, y));
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += colourDistance(a.pixel(x, y), b.pixel(x, y)) > 64 && compared.contains(QPoint(x, y));
+    return count;
+}
+
+// The colour counted most often.
+inline QColor commonest(const std::map<QRgb, int>& counts)
+{
+    if (counts.empty())
+        return {};
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// The colour that most pixels of a part of an image have.
+inline QColor commonestColour(const QImage& image, const QRegion& part)
+{
+    std::map<QRgb, int> counts;
+    for (const QRect& rect : part)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++counts[image.pixel(x, y)];
+    return commonest(counts);
+}
+
+// Whether every pixel of a part of an image has the given colour; the
+// failure counts those that have not and names the first of them.
+inline ::testing::AssertionResult allPixelsAre(const QImage& image, const QRegion& part, const QColor& colour)
+{
+    int wrong = 0;
+    int all = 0;
+    QPoint first;
+    QRgb firstColour = 0;
+    for (const QRect& rect : part) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                ++all;
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel == colour.rgb())
+                    continue;
+                if (wrong++ == 0) {
+                    first = QPoint(x, y);
+                    firstColour = pixel;
+                }
+            }
         }
     }
-    return count;
+    if (wrong == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << wrong << " of " << all << " pixels are not " << colour.name().toStdString()
+                                         << ", the first at (" << first.x() << ", " << first.y() << ") "
+                                         << QColor(firstColour).name().toStdString();
+}
+
+// The smallest rectangle around the pixels of a part of an image that pass
+// a test; empty when none does.
+template <typename PixelTest>
+QRect boxOfPixels(const QImage& image, const QRect& part, PixelTest passes)
+{
+    QRect box;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (passes(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // The part of a label's box that the label itself paints, in its own
@@ -149,9 +212,7 @@ inline TextOnScreen textOnScreen(QWidget* window, QWidget* control)
     shown.pixels = int(changed.size());
     if (changed.empty())
         return shown;
-    shown.ground = std::max_element(grounds.begin(), grounds.end(), [](const auto& a, const auto& b) {
-                       return a.second < b.second;
-                   })->first;
+    shown.ground = commonest(grounds);
     shown.ink = shown.ground;
     for (const QPoint& pixel : changed)
         if (contrast(with.pixelColor(pixel), shown.ground) > contrast(shown.ink, shown.ground))
