@@ -3,8 +3,11 @@
 # and the machine lacks. Run as root.
 set -euo pipefail
 
-packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev locales)
+# The printing tests run a print server of their own (cups-daemon,
+# cups-client) and read the jobs it gets with poppler-utils.
+packages=(cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-translations-l10n libcups2-dev
+          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev locales
+          cups-daemon cups-client poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

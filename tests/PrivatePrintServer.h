@@ -1,0 +1,249 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include <cups/cups.h>
+
+// Sets environment variables for its own lifetime and then puts back what
+// was there. libcups keeps the print server it read once, so it is made to
+// read it afresh.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+        cupsSetServer(nullptr);
+    }
+
+    void set(const char* name, const QString& value)
+    {
+        save(name);
+        qputenv(name, value.toLocal8Bit());
+        cupsSetServer(nullptr);
+    }
+
+    void unset(const char* name)
+    {
+        save(name);
+        qunsetenv(name);
+        cupsSetServer(nullptr);
+    }
+
+private:
+    void save(const char* name)
+    {
+        if (!saved_.count(name))
+            saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+
+    std::map<QByteArray, std::optional<QByteArray>> saved_;
+};
+
+inline QString cupsTool(const QString& name)
+{
+    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
+}
+
+// A print server of the test's own: cupsd with its configuration, spool,
+// logs and socket in a temporary folder, and a backend that writes each
+// job it prints into the folder jobs/ as job-N.pdf. The test process talks
+// to it alone while the server lives: no user's or system's printer
+// settings are read.
+class PrivatePrintServer {
+public:
+    // Empty when a private server can run here, else why not.
+    static QString whyUnavailable()
+    {
+        if (cupsTool("cupsd").isEmpty())
+            return "cupsd is not installed (Debian package cups-daemon)";
+        for (const char* tool : {"lpadmin", "cupsreject", "lpstat"})
+            if (cupsTool(tool).isEmpty())
+                return QStringLiteral("%1 is not installed (Debian package cups-client)").arg(tool);
+        if (geteuid() != 0)
+            return "a private cupsd runs its backends only for root";
+        return {};
+    }
+
+    // Further lines of cupsd.conf may set limits of the server.
+    explicit PrivatePrintServer(const QString& furtherConfiguration = {})
+    {
+        QDir root(folder_.path());
+        for (const char* sub : {"conf", "bin/backend", "cache", "spool", "temp", "state", "log", "jobs"})
+            root.mkpath(sub);
+        for (const char* shared : {"daemon", "filter", "notifier", "monitor", "cgi-bin"})
+            if (QFileInfo::exists(QStringLiteral("/usr/lib/cups/") + shared))
+                QFile::link(QStringLiteral("/usr/lib/cups/") + shared, path("bin/") + shared);
+        write("conf/cupsd.conf", QStringLiteral("Listen %1\n"
+                                                "LogLevel warn\n"
+                                                "Browsing No\n"
+                                                "WebInterface No\n"
+                                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                                "  </Limit>\n</Policy>\n%2\n")
+                                     .arg(socketPath(), furtherConfiguration));
+        write("conf/cups-files.conf", QStringLiteral("ServerRoot %1\nServerBin %2\nCacheDir %3\n"
+                                                     "RequestRoot %4\nTempDir %5\nStateDir %6\n"
+                                                     "AccessLog %7/access_log\nErrorLog %7/error_log\n"
+                                                     "PageLog %7/page_log\n")
+                                          .arg(path("conf"), path("bin"), path("cache"), path("spool"),
+                                               path("temp"), path("state"), path("log")));
+        // Only root runs a backend that others may not read, so this one
+        // can write into the test's private folder.
+        write("bin/backend/capture",
+              QStringLiteral("#!/bin/sh\n"
+                             "[ $# -eq 0 ] && exit 0\n"
+                             "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > %1/.job-$1 || exit 1\n"
+                             "mv %1/.job-$1 %1/job-$1.pdf\n")
+                  .arg(path("jobs")));
+        QFile::setPermissions(path("bin/backend/capture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // This process and the tools it runs speak to this server only.
+        environment_.set("CUPS_SERVER", socketPath());
+        environment_.set("CUPS_SERVERROOT", path("conf"));
+        environment_.set("HOME", folder_.path());
+        environment_.unset("LPDEST");
+        environment_.unset("PRINTER");
+
+        cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        cupsd_.start(cupsTool("cupsd"),
+                     {"-f", "-c", path("conf/cupsd.conf"), "-s", path("conf/cups-files.conf")});
+        for (int i = 0; i < 200 && !QFileInfo::exists(socketPath()); ++i) {
+            if (cupsd_.waitForFinished(50))
+                break;
+        }
+    }
+
+    ~PrivatePrintServer()
+    {
+        cupsd_.terminate();
+        if (!cupsd_.waitForFinished(10000))
+            cupsd_.kill();
+        cupsd_.waitForFinished();
+    }
+
+    PrivatePrintServer(const PrivatePrintServer&) = delete;
+    PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
+
+    bool running() const { return cupsd_.state() == QProcess::Running && QFileInfo::exists(socketPath()); }
+    QString socketPath() const { return path("cups.sock"); }
+    QString path(const QString& relative) const { return folder_.filePath(relative); }
+
+    // What the server said, for a failed test.
+    QString log()
+    {
+        QFile errors(path("log/error_log"));
+        errors.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(cupsd_.readAll() + errors.readAll());
+    }
+
+    // Runs lpadmin, cupsreject or another client tool against this server;
+    // its output when it fails.
+    QString run(const QString& tool, const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(cupsTool(tool), arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return tool + ": " + QString::fromLocal8Bit(process.readAll()) + process.errorString();
+        return {};
+    }
+
+    // A printer that takes PDF as it is and hands it to the backend; the
+    // printer description names its paper, if any.
+    QString addPrinter(const QString& name, const QString& printerDescription = {})
+    {
+        QStringList arguments{"-p", name, "-E", "-v", "capture:/" + name};
+        if (printerDescription.isEmpty()) {
+            arguments << "-m" << "raw";
+        } else {
+            write("conf/" + name + "-source.ppd", printerDescription);
+            arguments << "-P" << path("conf/" + name + "-source.ppd");
+        }
+        return run("lpadmin", arguments);
+    }
+
+    // The jobs that the server has yet to finish, as lpstat lists them.
+    QString unfinishedJobs() const
+    {
+        QProcess lpstat;
+        lpstat.start(cupsTool("lpstat"), {"-W", "not-completed", "-o"});
+        lpstat.waitForFinished(10000);
+        return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).trimmed();
+    }
+
+    // The jobs the backend has written, once the server has no job left
+    // to print (at most 20 s).
+    QStringList printedJobs()
+    {
+        for (int i = 0; i < 200 && !unfinishedJobs().isEmpty(); ++i)
+            QThread::msleep(100);
+        QStringList jobs;
+        for (const QString& name : QDir(path("jobs")).entryList({"job-*.pdf"}, QDir::Files))
+            jobs << path("jobs/" + name);
+        return jobs;
+    }
+
+private:
+    void write(const QString& relative, const QString& text)
+    {
+        QFile file(path(relative));
+        file.open(QIODevice::WriteOnly);
+        file.write(text.toUtf8());
+    }
+
+    QTemporaryDir folder_{QDir::tempPath() + "/print-server-XXXXXX"};
+    ScopedEnvironment environment_;
+    QProcess cupsd_;
+};
+
+// A print server that takes the connection and then never answers.
+class SilentPrintServer {
+public:
+    SilentPrintServer()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = socketPath().toLocal8Bit();
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 8);
+    }
+    ~SilentPrintServer() { ::close(socket_); }
+    SilentPrintServer(const SilentPrintServer&) = delete;
+    SilentPrintServer& operator=(const SilentPrintServer&) = delete;
+
+    QString socketPath() const { return folder_.filePath("silent.sock"); }
+
+private:
+    QTemporaryDir folder_{QDir::tempPath() + "/silent-server-XXXXXX"};
+    int socket_ = -1;
+};
