@@ -16,10 +16,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <cups/cups.h>
 
@@ -86,8 +90,6 @@ public:
         for (const char* tool : {"lpadmin", "cupsreject", "lpstat"})
             if (cupsTool(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (Debian package cups-client)").arg(tool);
-        if (geteuid() != 0)
-            return "a private cupsd runs its backends only for root";
         return {};
     }
 
@@ -114,8 +116,9 @@ public:
                                                      "PageLog %7/page_log\n")
                                           .arg(path("conf"), path("bin"), path("cache"), path("spool"),
                                                path("temp"), path("state"), path("log")));
-        // Only root runs a backend that others may not read, so this one
-        // can write into the test's private folder.
+        // cupsd runs a backend that others may not run as root, not as the
+        // print user; a cupsd that is not root runs it as its own user.
+        // Either way it may write into the test's private folder.
         write("bin/backend/capture",
               QStringLiteral("#!/bin/sh\n"
                              "[ $# -eq 0 ] && exit 0\n"
@@ -224,7 +227,9 @@ private:
     QProcess cupsd_;
 };
 
-// A print server that takes the connection and then never answers.
+// A print server that takes the connection and then never answers, for a
+// minute: then it closes, so that a printer that waits on and on fails the
+// test in place of hanging it.
 class SilentPrintServer {
 public:
     SilentPrintServer()
@@ -236,8 +241,23 @@ public:
         socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::listen(socket_, 8);
+        closer_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            ended_.wait_for(lock, std::chrono::minutes(1), [this] { return ending_; });
+            ::close(socket_);
+        });
     }
-    ~SilentPrintServer() { ::close(socket_); }
+
+    ~SilentPrintServer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        ended_.notify_one();
+        closer_.join();
+    }
+
     SilentPrintServer(const SilentPrintServer&) = delete;
     SilentPrintServer& operator=(const SilentPrintServer&) = delete;
 
@@ -246,4 +266,8 @@ public:
 private:
     QTemporaryDir folder_{QDir::tempPath() + "/silent-server-XXXXXX"};
     int socket_ = -1;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool ending_ = false;
+    std::thread closer_;
 };
