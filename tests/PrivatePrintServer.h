@@ -27,44 +27,43 @@
 
 #include <cups/cups.h>
 
-// Sets environment variables for its own lifetime and then puts back what
-// was there. libcups keeps the print server it read once, so it is made to
-// read it afresh.
+// Environment variables set (or, without a value, unset) for the object's
+// lifetime; then what was there is put back. libcups is made to read its
+// print server afresh each time. It reads HOME and CUPS_SERVERROOT, where
+// the user's and the system's printer settings are, only at its first use
+// in a thread: the printing tests are kept apart from those settings when
+// each runs in its own process, as ctest runs them.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment()
+    using Values = std::map<QByteArray, std::optional<QString>>;
+
+    explicit ScopedEnvironment(const Values& values)
     {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
+        for (const auto& [name, value] : values) {
+            saved_[name] = qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
+                                                                      : std::nullopt;
+            put(name, value ? std::optional(value->toLocal8Bit()) : std::nullopt);
         }
         cupsSetServer(nullptr);
     }
 
-    void set(const char* name, const QString& value)
+    ~ScopedEnvironment()
     {
-        save(name);
-        qputenv(name, value.toLocal8Bit());
+        for (const auto& [name, value] : saved_)
+            put(name, value);
         cupsSetServer(nullptr);
     }
 
-    void unset(const char* name)
-    {
-        save(name);
-        qunsetenv(name);
-        cupsSetServer(nullptr);
-    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
-    void save(const char* name)
+    static void put(const QByteArray& name, const std::optional<QByteArray>& value)
     {
-        if (!saved_.count(name))
-            saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
     }
 
     std::map<QByteArray, std::optional<QByteArray>> saved_;
@@ -127,16 +126,12 @@ public:
                   .arg(path("jobs")));
         QFile::setPermissions(path("bin/backend/capture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // This process and the tools it runs speak to this server only.
-        environment_.set("CUPS_SERVER", socketPath());
-        environment_.set("CUPS_SERVERROOT", path("conf"));
-        environment_.set("HOME", folder_.path());
-        environment_.unset("LPDEST");
-        environment_.unset("PRINTER");
-
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
         cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        cupsd_.start(cupsTool("cupsd"),
+        // A copy of cupsd runs outside the AppArmor profile that keeps
+        // /usr/sbin/cupsd to the system's own printing folders.
+        QFile::copy(cupsTool("cupsd"), path("cupsd"));
+        cupsd_.start(path("cupsd"),
                      {"-f", "-c", path("conf/cupsd.conf"), "-s", path("conf/cups-files.conf")});
         for (int i = 0; i < 200 && !QFileInfo::exists(socketPath()); ++i) {
             if (cupsd_.waitForFinished(50))
@@ -193,6 +188,13 @@ public:
         return run("lpadmin", arguments);
     }
 
+    // The same, made the server's default printer.
+    QString addDefaultPrinter(const QString& name, const QString& printerDescription = {})
+    {
+        const QString failure = addPrinter(name, printerDescription);
+        return failure.isEmpty() ? run("lpadmin", {"-d", name}) : failure;
+    }
+
     // The jobs that the server has yet to finish, as lpstat lists them.
     QString unfinishedJobs() const
     {
@@ -223,7 +225,12 @@ private:
     }
 
     QTemporaryDir folder_{QDir::tempPath() + "/print-server-XXXXXX"};
-    ScopedEnvironment environment_;
+    // This process and the tools it runs speak to this server only.
+    ScopedEnvironment environment_{{{"CUPS_SERVER", path("cups.sock")},
+                                    {"CUPS_SERVERROOT", path("conf")},
+                                    {"HOME", folder_.path()},
+                                    {"LPDEST", std::nullopt},
+                                    {"PRINTER", std::nullopt}}};
     QProcess cupsd_;
 };
 

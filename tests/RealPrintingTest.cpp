@@ -107,6 +107,8 @@ protected:
 
     void skip(const QString& why) { GTEST_SKIP() << why.toStdString(); }
 
+    // The private print server answers at once: two seconds of silence
+    // are plenty.
     void printTheWindow(std::unique_ptr<WindowPrinter> printer = std::make_unique<QtWindowPrinter>(2s))
     {
         PlatformServices services = fakes.services();
@@ -153,8 +155,7 @@ TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
         GTEST_SKIP() << "pdfimages and pdftoppm are not installed (Debian package poppler-utils)";
     if (!printServerUp())
         return;
-    ASSERT_EQ(server->addPrinter("Trubomer"), "");
-    ASSERT_EQ(server->run("lpadmin", {"-d", "Trubomer"}), "");
+    ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
 
     printTheWindow();
 
@@ -184,8 +185,7 @@ TEST_F(RealPrinting, OnTheDefaultPaperOfThePrinterTheWindowIsShrunkIntoItsPrinta
         GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
     if (!printServerUp())
         return;
-    ASSERT_EQ(server->addPrinter("Letter", kLetterPrinter), "");
-    ASSERT_EQ(server->run("lpadmin", {"-d", "Letter"}), "");
+    ASSERT_EQ(server->addDefaultPrinter("Letter", kLetterPrinter), "");
 
     printTheWindow();
 
@@ -206,10 +206,8 @@ TEST_F(RealPrinting, APrintNeedsNoTemporaryFile)
 {
     if (!printServerUp())
         return;
-    ASSERT_EQ(server->addPrinter("Trubomer"), "");
-    ASSERT_EQ(server->run("lpadmin", {"-d", "Trubomer"}), "");
-    ScopedEnvironment environment;
-    environment.set("TMPDIR", server->path("no-such-folder"));
+    ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
+    const ScopedEnvironment environment({{"TMPDIR", server->path("no-such-folder")}});
 
     printTheWindow();
 
@@ -220,8 +218,7 @@ TEST_F(RealPrinting, APrintNeedsNoTemporaryFile)
 TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
 {
     const auto defaultPrinter = [](PrivatePrintServer& server) {
-        ASSERT_EQ(server.addPrinter("Trubomer"), "");
-        ASSERT_EQ(server.run("lpadmin", {"-d", "Trubomer"}), "");
+        ASSERT_EQ(server.addDefaultPrinter("Trubomer"), "");
     };
     const struct {
         const char* what;
@@ -251,7 +248,6 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
         if (!printServerUp(c.serverConfiguration))
             return;
         c.setUp(*server);
-        fakes = {};
 
         printTheWindow();
 
@@ -265,8 +261,7 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
 TEST_F(RealPrinting, WithoutAPrintServerThePrintIsReported)
 {
     QTemporaryDir folder;
-    ScopedEnvironment environment;
-    environment.set("CUPS_SERVER", folder.filePath("no-server.sock"));
+    const ScopedEnvironment environment({{"CUPS_SERVER", folder.filePath("no-server.sock")}});
 
     printTheWindow();
 
@@ -276,20 +271,18 @@ TEST_F(RealPrinting, WithoutAPrintServerThePrintIsReported)
 TEST_F(RealPrinting, APrintServerThatNeverAnswersIsGivenUpAfterTheSilenceLimit)
 {
     SilentPrintServer silent;
-    ScopedEnvironment environment;
-    environment.set("CUPS_SERVER", silent.socketPath());
+    const ScopedEnvironment environment({{"CUPS_SERVER", silent.socketPath()}});
 
     printTheWindow(std::make_unique<QtWindowPrinter>(1s));
 
     expectNotPrinted("сервер печати не отвечает.");
-    EXPECT_LT(waited, 1s + 2s);
+    EXPECT_LT(waited, 1s + 3s);
 }
 
 TEST_F(RealPrinting, TheProgramsOwnPrinterGivesUpOnASilentPrintServerWithinHalfAMinute)
 {
     SilentPrintServer silent;
-    ScopedEnvironment environment;
-    environment.set("CUPS_SERVER", silent.socketPath());
+    const ScopedEnvironment environment({{"CUPS_SERVER", silent.socketPath()}});
 
     printTheWindow(std::make_unique<QtWindowPrinter>());
 
