@@ -2,22 +2,38 @@
 
 #include <QString>
 
+#include <chrono>
+
 class QImage;
 
-// Prints an image of the window; false when nothing could be printed.
+// What became of a print: printed, or why not, in Russian for the user.
+struct PrintOutcome {
+    QString failure;  // empty when the printing system has taken the job
+
+    bool printed() const { return failure.isEmpty(); }
+};
+
+// Prints an image of the window.
 class WindowPrinter {
 public:
     virtual ~WindowPrinter() = default;
-    virtual bool print(const QImage& image) = 0;
+    virtual PrintOutcome print(const QImage& image) = 0;
 };
 
-// Prints on the default printer, or into a PDF file when one is named.
+// Draws the image with Qt into one PDF page and hands it through libcups to
+// the default printer of the CUPS print server, waiting for the server's
+// answer on the caller's thread. Each wait on the server gives up after the
+// given time of silence.
 class QtWindowPrinter final : public WindowPrinter {
 public:
-    QtWindowPrinter() = default;
-    explicit QtWindowPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
-    bool print(const QImage& image) override;
+    static constexpr std::chrono::milliseconds kSilenceLimit = std::chrono::seconds(30);
+
+    explicit QtWindowPrinter(std::chrono::milliseconds silenceLimit = kSilenceLimit)
+        : silenceLimit_(silenceLimit)
+    {
+    }
+    PrintOutcome print(const QImage& image) override;
 
 private:
-    QString pdfFile_;
+    std::chrono::milliseconds silenceLimit_;
 };

@@ -98,10 +98,12 @@ TEST_F(EveryMessage, EachBoxHasItsTitleIconAndButtons)
         {"print", [&] { QTest::mouseClick(window->Command8, Qt::LeftButton); }, {printQuestion()}},
         {"a print that fails",
          [&] {
-             fakes.printer->works = false;
+             fakes.printer->failure = "принтер по умолчанию не найден.";
              QTest::mouseClick(window->Command8, Qt::LeftButton);
          },
-         {printQuestion(), {"Вывод на принтер", "", MessageIcon::Error, MessageButtons::Ok}}},
+         {printQuestion(),
+          {"Вывод на принтер", "Страница не напечатана: принтер по умолчанию не найден.", MessageIcon::Error,
+           MessageButtons::Ok}}},
         {"a second copy",
          [&] {
              window = std::make_unique<Form1>(fakes.services(true));

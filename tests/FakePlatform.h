@@ -35,14 +35,14 @@ public:
 
 class FakePrinter final : public WindowPrinter {
 public:
-    bool print(const QImage& image) override
+    PrintOutcome print(const QImage& image) override
     {
         printed.push_back(image);
-        return works;
+        return {failure};
     }
 
     std::vector<QImage> printed;
-    bool works = true;
+    QString failure;  // why the print fails; none when empty
 };
 
 class FakeSingleCopy final : public SingleCopyGuard {

@@ -1,9 +1,5 @@
-#include <QFile>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "platform/WindowPrinter.h"
 #include "tests/TestSupport.h"
 #include "window/TextBox.h"
 
@@ -96,34 +92,13 @@ TEST_F(HelpAboutPrint, CancelPrintsNothing)
     EXPECT_TRUE(fakes.printer->printed.empty());
 }
 
-TEST_F(HelpAboutPrint, APrintThatFailsIsReported)
+TEST_F(HelpAboutPrint, APrintThatFailsIsReportedWithItsReason)
 {
-    fakes.printer->works = false;
+    fakes.printer->failure = "принтер «Бухгалтерия» не принимает задания.";
     window->Command8_Click();
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].title, "Вывод на принтер");
+    EXPECT_EQ(shown()[1].text, "Страница не напечатана: принтер «Бухгалтерия» не принимает задания.");
     EXPECT_EQ(shown()[1].icon, MessageIcon::Error);
     EXPECT_EQ(shown()[1].buttons, MessageButtons::Ok);
-    EXPECT_FALSE(shown()[1].text.isEmpty());
-}
-
-TEST(WindowPrinting, TheQtPrinterWritesTheWindowToAPdfFile)
-{
-    QTemporaryDir folder;
-    const QString file = folder.filePath("page.pdf");
-    QImage image(758, 626, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    EXPECT_TRUE(QtWindowPrinter(file).print(image));
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
-    EXPECT_FALSE(QtWindowPrinter(folder.filePath("missing/folder/page.pdf")).print(image));
-}
-
-TEST(WindowPrinting, WithoutAPrinterNothingIsReportedAsPrinted)
-{
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a printer";
-    QImage image(10, 10, QImage::Format_RGB32);
-    EXPECT_FALSE(QtWindowPrinter().print(image));
 }

@@ -63,9 +63,8 @@ void Form1::Command8_Click()
                MessageIcon::Question, MessageButtons::OkCancel});
     if (answer != MessageAnswer::Ok)
         return;
-    if (!services_.printer->print(grab().toImage()))
-        services_.messages->show(this, {title,
-                                        QStringLiteral("Страница не напечатана: принтер по умолчанию не найден "
-                                                       "или сообщил об ошибке."),
+    const PrintOutcome outcome = services_.printer->print(grab().toImage());
+    if (!outcome.printed())
+        services_.messages->show(this, {title, QStringLiteral("Страница не напечатана: ") + outcome.failure,
                                         MessageIcon::Error, MessageButtons::Ok});
 }
