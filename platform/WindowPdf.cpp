@@ -27,6 +27,9 @@ QByteArray windowPdf(const QImage& image, const QPageLayout& layout)
         QSizeF size = image.deviceIndependentSize() * (writer.resolution() / kScreenDpi);
         if (size.width() > printable.width() || size.height() > printable.height())
             size.scale(printable.size(), Qt::KeepAspectRatio);
+        // The table's thin digits and rules come out on paper as they stand
+        // on the screen, with no blur of lossy compression around them.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(QRectF(QPointF(0, 0), size), image);
         if (!painter.end())
             return {};

@@ -165,9 +165,7 @@ TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
     const QImage windowImage = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage printed = embeddedImage(jobs[0]);
     ASSERT_EQ(printed.size(), windowImage.size()) << "the window's own pixels";
-    // Qt stores it as JPEG: only the edges of some glyphs (about 300 of the
-    // 474 508 pixels) may change clearly.
-    EXPECT_LT(clearlyDifferentPixels(printed, windowImage, printed.rect()), 1000);
+    EXPECT_EQ(printed, windowImage) << "the window's pixels, unchanged by compression";
     // On A4 the window fits at its size on screen, at the top left corner
     // of what office printers can print (4 mm in).
     const QImage page = pageAtScreenResolution(jobs[0]);
