@@ -223,6 +223,7 @@ TEST_F(TextBoxAccessibility, TheWordsFoundAreTheWordsOfTheText)
         {"18 5", 3, QAccessible::WordBoundary, kBefore, {" ", 2, 3}},
         {"18 5", 4, QAccessible::WordBoundary, kBefore, {"5", 3, 4}},
         {"18 5", -2, QAccessible::WordBoundary, kAt, {"18", 0, 2}},
+        {"18 -5", 3, QAccessible::WordBoundary, kAt, {" -", 2, 4}},
         {"18.5", 1, QAccessible::CharBoundary, kAfter, {".", 2, 3}},
         {"18.5", 4, QAccessible::CharBoundary, kAt, {"", -1, -1}},
         {"18.5", -1, QAccessible::CharBoundary, kBefore, {"5", 3, 4}},
