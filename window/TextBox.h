@@ -11,6 +11,8 @@
 // technology, passes a paste filter of the same kind, one character at a
 // time; text the program sets passes none.
 class TextBox final : public QLineEdit {
+    Q_OBJECT
+
 public:
     using KeyFilter = std::function<void(char16_t& key)>;
 
