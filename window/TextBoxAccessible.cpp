@@ -5,11 +5,13 @@
 
 namespace {
 
+// Set while this factory stands aside for Qt's own.
 bool askingQt = false;
 
 // A text box gets this interface around the one that Qt's own factory
-// makes for a line edit, which this factory asks the cache for while it
-// stands aside.
+// makes for a line edit, which this factory asks Qt for while it stands
+// aside. Qt's cache of interfaces keeps both for the box, hands out the
+// one made last (this one) and deletes both with the box.
 QAccessibleInterface* accessibleTextBox(const QString& className, QObject* object)
 {
     if (askingQt || className != QLatin1String(TextBox::staticMetaObject.className()))
