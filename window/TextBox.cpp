@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
 #include <limits>
+
+#include "window/TextBoxAccessible.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ QClipboard::Mode pastedClipboard(const QKeyEvent& event)
 
 TextBox::TextBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
+    TextBoxAccessible::install();
     setObjectName(objectName);
     setMaxLength(std::numeric_limits<int>::max());
 }
@@ -145,9 +149,22 @@ void TextBox::dropEvent(QDropEvent* event)
 
 void TextBox::pasteFiltered(QClipboard::Mode mode)
 {
+    insertFiltered(QGuiApplication::clipboard()->text(mode));
+}
+
+void TextBox::replaceFiltered(int start, int end, const QString& text)
+{
+    const int length = int(this->text().size());
+    start = std::clamp(start, 0, length);
+    setSelection(start, std::clamp(end, start, length) - start);
+    insertFiltered(text);
+}
+
+void TextBox::insertFiltered(const QString& text)
+{
     if (isReadOnly())
         return;
-    const QString passed = filtered(QGuiApplication::clipboard()->text(mode), pasteFilter_);
+    const QString passed = pasteFilter_ ? filtered(text, pasteFilter_) : text;
     if (passed.isEmpty() && !hasSelectedText())
         return;
     separateUndoSteps();

@@ -1,0 +1,329 @@
+#include <QAccessible>
+#include <QGroupBox>
+
+#include <chrono>
+#include <string>
+
+#include "tests/TestSupport.h"
+#include "tests/Watchdog.h"
+#include "window/Label.h"
+#include "window/TextBox.h"
+
+namespace {
+
+QAccessibleInterface* accessible(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+QAccessibleTextInterface* textOf(QWidget* control)
+{
+    return accessible(control)->textInterface();
+}
+
+// The ways assistive technology writes into a field: a screen reader's or
+// an on-screen keyboard's insert (after deleting what is there), replace,
+// and setting the whole value.
+enum class WriteWay { DeleteAndInsert, Replace, SetValue };
+
+constexpr WriteWay kWriteWays[] = {WriteWay::DeleteAndInsert, WriteWay::Replace, WriteWay::SetValue};
+
+const char* nameOf(WriteWay way)
+{
+    switch (way) {
+    case WriteWay::DeleteAndInsert:
+        return "delete and insert";
+    case WriteWay::Replace:
+        return "replace";
+    case WriteWay::SetValue:
+        return "set value";
+    }
+    return "";
+}
+
+void writeInto(QWidget* field, const QString& text, WriteWay way)
+{
+    QAccessibleInterface* box = accessible(field);
+    QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    const int length = box->textInterface()->characterCount();
+    switch (way) {
+    case WriteWay::DeleteAndInsert:
+        editable->deleteText(0, length);
+        editable->insertText(0, text);
+        break;
+    case WriteWay::Replace:
+        editable->replaceText(0, length, text);
+        break;
+    case WriteWay::SetValue:
+        box->setText(QAccessible::Value, text);
+        break;
+    }
+}
+
+using Lookup = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+
+struct Place {
+    enum Side { Before, At, After } side;
+    const char* name;
+    Lookup lookup;
+};
+
+const Place kBefore{Place::Before, "textBeforeOffset", &QAccessibleTextInterface::textBeforeOffset};
+const Place kAt{Place::At, "textAtOffset", &QAccessibleTextInterface::textAtOffset};
+const Place kAfter{Place::After, "textAfterOffset", &QAccessibleTextInterface::textAfterOffset};
+
+const char* nameOf(QAccessible::TextBoundaryType boundary)
+{
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return "character";
+    case QAccessible::WordBoundary:
+        return "word";
+    case QAccessible::SentenceBoundary:
+        return "sentence";
+    default:
+        return "line";
+    }
+}
+
+struct Found {
+    QString text;
+    int start;
+    int end;
+};
+
+}  // namespace
+
+// A screen reader asks for the text's pieces on the window's thread: a
+// lookup that never returns would freeze the window, and here the test
+// process, which the watchdog then ends with the lookup's name.
+class TextBoxAccessibility : public WindowTest {
+protected:
+    Found lookUp(const QString& text, int offset, QAccessible::TextBoundaryType boundary, const Place& place)
+    {
+        window->Text1->setText(text);
+        Found found{QString(), -7, -7};
+        const std::string what = std::string(place.name) + "(" + std::to_string(offset) + ", " + nameOf(boundary)
+                               + ") in \"" + text.toStdString() + "\"";
+        found.text = watchdog(what, [&] {
+            return (textOf(window->Text1)->*place.lookup)(offset, boundary, &found.start, &found.end);
+        });
+        return found;
+    }
+
+    void pickWorkedExample()
+    {
+        showPage(31);
+        QTest::mouseClick(window->QCells[2][9], Qt::LeftButton);
+    }
+
+    Watchdog watchdog{std::chrono::seconds(5)};
+};
+
+TEST_F(TextBoxAccessibility, EveryFieldReadsAsOneRunFromItsFirstCharacterToItsLast)
+{
+    ScopedLocale locale(russian());
+    pickWorkedExample();
+    typeInto(window->Text1, "18.5");
+    pressEnter(window->Text1);
+    ASSERT_EQ(window->Text9->text(), "250");
+    ASSERT_EQ(window->Text11->text(), "0,729");
+
+    const QList<TextBox*> boxes = window->findChildren<TextBox*>();
+    ASSERT_EQ(boxes.size(), 11);
+    for (TextBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const int length = int(box->text().size());
+        ASSERT_GT(length, 0);
+        for (int offset = 0; offset < length; ++offset) {
+            int start = -1;
+            int end = -1;
+            textOf(box)->attributes(offset, &start, &end);
+            EXPECT_LE(start, offset);
+            EXPECT_GT(end, offset);
+            EXPECT_LE(end, length);
+        }
+    }
+
+    // An empty field has an empty run at its start.
+    window->Command5_Click();
+    int start = -1;
+    int end = -1;
+    textOf(window->Text1)->attributes(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+}
+
+TEST_F(TextBoxAccessibility, EveryLookupAtEveryOffsetReturnsAPieceOfTheText)
+{
+    const QAccessible::TextBoundaryType boundaries[] = {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                                        QAccessible::SentenceBoundary, QAccessible::LineBoundary};
+    for (const QString text : {"18.5", " 18.5", "-5", " ", "18 5"}) {
+        const int length = int(text.size());
+        for (const int offset : {-1, 0, 1, length - 1, length}) {
+            const int at = offset == -1 ? length : offset;
+            for (const QAccessible::TextBoundaryType boundary : boundaries) {
+                for (const Place& place : {kBefore, kAt, kAfter}) {
+                    const Found found = lookUp(text, offset, boundary, place);
+                    SCOPED_TRACE(std::string(place.name) + "(" + std::to_string(offset) + ", " + nameOf(boundary)
+                                 + ") in \"" + text.toStdString() + "\"");
+                    if (found.start == -1) {
+                        EXPECT_EQ(found.end, -1);
+                        EXPECT_EQ(found.text, "");
+                        continue;
+                    }
+                    ASSERT_GE(found.start, 0);
+                    ASSERT_GT(found.end, found.start);
+                    ASSERT_LE(found.end, length);
+                    EXPECT_EQ(found.text, text.mid(found.start, found.end - found.start));
+                    switch (place.side) {
+                    case Place::Before:
+                        EXPECT_LE(found.end, at);
+                        break;
+                    case Place::At:
+                        EXPECT_TRUE(found.start <= at && (at < found.end || found.end == length));
+                        break;
+                    case Place::After:
+                        EXPECT_GT(found.start, at);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Qt's own word lookup never returned at the end, at -1, and at the start
+// of a text beginning with a blank or a minus.
+TEST_F(TextBoxAccessibility, TheWordsFoundAreTheWordsOfTheText)
+{
+    const struct {
+        const char* text;
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        const Place& place;
+        Found found;
+    } cases[] = {
+        {"18.5", 1, QAccessible::WordBoundary, kAt, {"18.5", 0, 4}},
+        {"18.5", 4, QAccessible::WordBoundary, kAt, {"", -1, -1}},
+        {"18.5", 4, QAccessible::WordBoundary, kBefore, {"18.5", 0, 4}},
+        {"18.5", -1, QAccessible::WordBoundary, kBefore, {"18.5", 0, 4}},
+        {"18.5", 1, QAccessible::WordBoundary, kBefore, {"", -1, -1}},
+        {" 18.5", 0, QAccessible::WordBoundary, kAt, {" ", 0, 1}},
+        {" 18.5", 0, QAccessible::WordBoundary, kAfter, {"18.5", 1, 5}},
+        {" 18.5", 3, QAccessible::WordBoundary, kBefore, {" ", 0, 1}},
+        {"-5", 0, QAccessible::WordBoundary, kAt, {"-", 0, 1}},
+        {"-5", 0, QAccessible::WordBoundary, kAfter, {"5", 1, 2}},
+        {"-5", 1, QAccessible::WordBoundary, kAt, {"5", 1, 2}},
+        {" ", 0, QAccessible::WordBoundary, kAt, {" ", 0, 1}},
+        {"18 5", 1, QAccessible::WordBoundary, kAt, {"18", 0, 2}},
+        {"18 5", 2, QAccessible::WordBoundary, kAt, {" ", 2, 3}},
+        {"18 5", 1, QAccessible::WordBoundary, kAfter, {" ", 2, 3}},
+        {"18 5", 3, QAccessible::WordBoundary, kBefore, {" ", 2, 3}},
+        {"18 5", 4, QAccessible::WordBoundary, kBefore, {"5", 3, 4}},
+        {"18 5", -2, QAccessible::WordBoundary, kAt, {"18", 0, 2}},
+        {"18 -5", 3, QAccessible::WordBoundary, kAt, {" -", 2, 4}},
+        {"18.5", 1, QAccessible::CharBoundary, kAfter, {".", 2, 3}},
+        {"18.5", 4, QAccessible::CharBoundary, kAt, {"", -1, -1}},
+        {"18.5", -1, QAccessible::CharBoundary, kBefore, {"5", 3, 4}},
+        {" 18.5", 5, QAccessible::SentenceBoundary, kBefore, {" 18.5", 0, 5}},
+        {"18 5", 0, QAccessible::SentenceBoundary, kAt, {"18 5", 0, 4}},
+        {"18.5", -1, QAccessible::LineBoundary, kAt, {"18.5", 0, 4}},
+        {"18.5", 2, QAccessible::LineBoundary, kBefore, {"", -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.place.name) + "(" + std::to_string(c.offset) + ", " + nameOf(c.boundary)
+                     + ") in \"" + c.text + "\"");
+        const Found found = lookUp(c.text, c.offset, c.boundary, c.place);
+        EXPECT_EQ(found.text, c.found.text);
+        EXPECT_EQ(found.start, c.found.start);
+        EXPECT_EQ(found.end, c.found.end);
+    }
+}
+
+// The help's own flow with a decimal comma, as a screen reader or an
+// on-screen keyboard writes it.
+TEST_F(TextBoxAccessibility, TheWorkedExampleWithItsFlowWrittenByAssistiveTechnology)
+{
+    for (const bool comma : {true, false}) {
+        ScopedLocale locale(comma ? russian() : QLocale::c());
+        for (const WriteWay way : kWriteWays) {
+            SCOPED_TRACE(std::string(comma ? "Russian locale, " : "C locale, ") + nameOf(way));
+            pickWorkedExample();
+            window->Text1->setText("9");
+            writeInto(window->Text1, "18,5", way);
+            EXPECT_EQ(window->Text1->text(), "18.5");
+            pressEnter(window->Text1);
+            EXPECT_EQ(window->Text10->text(), comma ? "0,515" : "0.515");
+            EXPECT_EQ(window->Text11->text(), comma ? "0,729" : "0.729");
+        }
+    }
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(TextBoxAccessibility, WrittenTextIsWhatTypingItGives)
+{
+    const QString written = "a1.2,E";
+    for (TextBox* box : window->findChildren<TextBox*>()) {
+        box->clear();
+        typeInto(box, written);
+        const QString typed = box->text();
+        for (const WriteWay way : kWriteWays) {
+            SCOPED_TRACE(box->objectName().toStdString() + " by " + nameOf(way));
+            box->setText("7");
+            writeInto(box, written, way);
+            EXPECT_EQ(box->text(), typed);
+        }
+    }
+    EXPECT_EQ(window->Text9->text(), "12E");
+    EXPECT_EQ(window->Text1->text(), "1.2.E");
+    EXPECT_EQ(window->Text8->text(), "a1.2,E");
+}
+
+// A blank typed into Text1 clears the calculator and into Text9 empties
+// the field; Enter interpolates or searches. Written, they are only text.
+TEST_F(TextBoxAccessibility, AWrittenBlankOrLineBreakRunsNoShortcut)
+{
+    pickWorkedExample();
+    typeInto(window->Text1, "18.5");
+    pressEnter(window->Text1);
+    ASSERT_EQ(window->Text10->text(), "0.515");
+
+    QAccessibleEditableTextInterface* flow = accessible(window->Text1)->editableTextInterface();
+    flow->insertText(0, " ");
+    flow->replaceText(1, 5, "99\r");
+    EXPECT_EQ(window->Text1->text(), " 99\r");
+    QAccessibleEditableTextInterface* search = accessible(window->Text9)->editableTextInterface();
+    search->insertText(3, " 50\n");
+    EXPECT_EQ(window->Text9->text(), "250 50\n");
+
+    EXPECT_EQ(window->Text10->text(), "0.515");
+    EXPECT_EQ(window->QCells[2][9]->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(window->CurrentPage, 31);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(TextBoxAccessibility, CursorSelectionAndPlacesAreTheLineEditsOwn)
+{
+    TextBox* box = window->Text9;
+    box->setText("50");
+    QAccessibleInterface* field = accessible(box);
+    EXPECT_EQ(accessible(box), field);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_EQ(field->text(QAccessible::Value), "50");
+    EXPECT_EQ(field->parent()->object(), window->Frame2);
+    EXPECT_NE(field->actionInterface(), nullptr);
+
+    QAccessibleTextInterface* text = field->textInterface();
+    text->setSelection(0, 0, 1);
+    EXPECT_EQ(box->selectedText(), "5");
+    text->setCursorPosition(2);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    EXPECT_EQ(box->cursorPosition(), 2);
+    const QRect second = text->characterRect(1);
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_TRUE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(second));
+    EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+}
