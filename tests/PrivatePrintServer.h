@@ -133,6 +133,9 @@ public:
         QFile::copy(cupsTool("cupsd"), path("cupsd"));
         cupsd_.start(path("cupsd"),
                      {"-f", "-c", path("conf/cupsd.conf"), "-s", path("conf/cups-files.conf")});
+        // The process counts as running only once its start has been taken
+        // in, which a quick server's socket can come before.
+        cupsd_.waitForStarted();
         for (int i = 0; i < 200 && !QFileInfo::exists(socketPath()); ++i) {
             if (cupsd_.waitForFinished(50))
                 break;
