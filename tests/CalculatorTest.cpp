@@ -63,13 +63,6 @@ protected:
         window->Text7->setText(f2);
     }
 
-    // The worked example of the help text: page 31, "17.6" in slope column 2.
-    void pickWorkedExample()
-    {
-        showPage(31);
-        QTest::mouseClick(window->QCells[2][9], Qt::LeftButton);
-    }
-
     // The 300 cells of the grid by their design names: the filling column
     // and every q and v cell.
     std::vector<Label*> gridCells() const
@@ -138,8 +131,7 @@ TEST_F(Calculator, TheWorkedExampleWithItsFlowPastedWithADecimalComma)
             pasteInto(window->Text1, "18,5", way);
             EXPECT_EQ(window->Text1->text(), "18.5");
             pressEnter(window->Text1);
-            EXPECT_EQ(window->Text10->text(), comma ? "0,515" : "0.515");
-            EXPECT_EQ(window->Text11->text(), comma ? "0,729" : "0.729");
+            expectWorkedExampleResults(comma);
         }
     }
     EXPECT_TRUE(shown().empty());

@@ -16,6 +16,8 @@
 
 #include "tests/FakePlatform.h"
 #include "window/Form1.h"
+#include "window/Label.h"
+#include "window/TextBox.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -65,6 +67,20 @@ protected:
     {
         window->CurrentPage = page;
         window->ShowPage();
+    }
+
+    // The worked example of the help text: page 31, "17.6" in slope column 2.
+    void pickWorkedExample()
+    {
+        showPage(31);
+        QTest::mouseClick(window->QCells[2][9], Qt::LeftButton);
+    }
+
+    // What the worked example gives for 18.5, as the locale writes it.
+    void expectWorkedExampleResults(bool comma) const
+    {
+        EXPECT_EQ(window->Text10->text(), comma ? "0,515" : "0.515");
+        EXPECT_EQ(window->Text11->text(), comma ? "0,729" : "0.729");
     }
 
     const std::vector<MessageRequest>& shown() const { return fakes.messages->shown; }

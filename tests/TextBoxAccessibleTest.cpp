@@ -112,12 +112,6 @@ protected:
         return found;
     }
 
-    void pickWorkedExample()
-    {
-        showPage(31);
-        QTest::mouseClick(window->QCells[2][9], Qt::LeftButton);
-    }
-
     Watchdog watchdog{std::chrono::seconds(5)};
 };
 
@@ -255,8 +249,7 @@ TEST_F(TextBoxAccessibility, TheWorkedExampleWithItsFlowWrittenByAssistiveTechno
             writeInto(window->Text1, "18,5", way);
             EXPECT_EQ(window->Text1->text(), "18.5");
             pressEnter(window->Text1);
-            EXPECT_EQ(window->Text10->text(), comma ? "0,515" : "0.515");
-            EXPECT_EQ(window->Text11->text(), comma ? "0,729" : "0.729");
+            expectWorkedExampleResults(comma);
         }
     }
     EXPECT_TRUE(shown().empty());
