@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -313,13 +315,14 @@ void makeSocket(const QString& path)
     ASSERT_EQ(bound, 0);
 }
 
-// Something other than a lock file at the lock's path, and what the
-// program says of it; elsewhere is a folder of the user's outside the
-// runtime folder.
+// Something other than a lock file at the lock's path or at the path of
+// Qt's second lock file beside it, and what the program says of it;
+// elsewhere is a folder of the user's outside the runtime folder.
 struct OddEntry {
     const char* name;
     void (*put)(const QString& lockPath, const QString& elsewhere);
     const char* said;
+    const char* standsAt = "";  // added to the lock's path where the odd entry stands
     bool needsPlainUser = false;
 };
 
@@ -351,19 +354,27 @@ const OddEntry oddEntries[] = {
          ageFile(lock);
          ASSERT_EQ(::mkfifo(QFile::encodeName(lock + ".rmlock"), 0600), 0);
      },
-     "именованный канал"},
+     "именованный канал", ".rmlock"},
     {"FileTheUserCannotWrite",
      [](const QString& lock, const QString&) {
          writeFile(lock, QByteArray("\xff\xfe\0garbled\n", 11));
          ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
          ageFile(lock);
      },
-     "нет права на запись", true},
+     "нет права на запись", "", true},
 };
 
-QStringList linesNaming(const QByteArray& output, const QString& path)
+// The lines that tell of a lock file not taken, each with the path it names.
+std::vector<std::pair<QString, QString>> noLockLines(const QByteArray& output)
 {
-    return QString::fromUtf8(output).split('\n').filter(path);
+    static const QRegularExpression noLock(QStringLiteral("файл блокировки (.+) не занят: "));
+    std::vector<std::pair<QString, QString>> lines;
+    for (const QString& line : QString::fromUtf8(output).split('\n')) {
+        const QRegularExpressionMatch match = noLock.match(line);
+        if (match.hasMatch())
+            lines.emplace_back(line, match.captured(1));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -389,9 +400,12 @@ TEST_P(SomethingElseAtTheLockPath, IsLeftAsItIsAndTheProgramStartsSayingWhyItHol
     EXPECT_EQ(copy->exitCode(), 0);
     EXPECT_EQ(snapshot(runtimeFolder.path()), runtimeBefore) << "the runtime folder as it was";
     EXPECT_EQ(snapshot(elsewhere.path()), elsewhereBefore) << "nothing written or created through a link";
-    const QStringList told = linesNaming(copy->readAllStandardError(), lockFile());
-    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told[0].contains(QString::fromUtf8(GetParam().said))) << told[0].toStdString();
+    const QByteArray errors = copy->readAllStandardError();
+    const auto told = noLockLines(errors);
+    ASSERT_EQ(told.size(), 1u) << errors.toStdString();
+    const auto& [line, named] = told[0];
+    EXPECT_EQ(named, lockFile() + QString::fromUtf8(GetParam().standsAt)) << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromUtf8(GetParam().said))) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SomethingElseAtTheLockPath, ::testing::ValuesIn(oddEntries),

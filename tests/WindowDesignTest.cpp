@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -149,9 +150,16 @@ TEST_F(WindowDesign, TheWindowHasItsFixedClientAreaTitleAndIcon)
     EXPECT_EQ(window.size(), QSize(758, 626));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), "Таблицы Трубомер");
-    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
-    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+    // The title bar and the task bar show the book, the same picture the
+    // launcher is given when the program is installed.
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        const QImage book(QStringLiteral(TRUBOMER_SOURCE_DIR "/window/pictures/book%1.xpm").arg(side));
+        ASSERT_EQ(book.size(), QSize(side, side));
+        const QImage shown = window.windowIcon().pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32) == book.convertToFormat(QImage::Format_ARGB32))
+            << "the window's icon is not the book";
+    }
     window.resize(900, 700);
     EXPECT_EQ(window.size(), QSize(758, 626));
     EXPECT_EQ(window.findChild<QWidget*>("Label2419")->geometry(), QRect(664, 448, 33, 17));
