@@ -1,7 +1,10 @@
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include <chrono>
+#include <climits>
+#include <functional>
 #include <string>
 
 #include "tests/TestSupport.h"
@@ -319,4 +322,205 @@ TEST_F(TextBoxAccessibility, CursorSelectionAndPlacesAreTheLineEditsOwn)
     EXPECT_FALSE(second.isEmpty());
     EXPECT_TRUE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(second));
     EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+}
+
+namespace {
+
+// What a field holds, with its caret as "|" and its selection in brackets:
+// "[25]|0" has "25" selected with the caret after it, "|[25]0" with the
+// caret before it, as Shift+Left leaves it. A caret or selection end that
+// lies outside the text is named after it.
+QString heldBy(const QLineEdit* field)
+{
+    const QString text = field->text();
+    const int length = int(text.size());
+    const int caret = field->cursorPosition();
+    const bool selected = field->hasSelectedText();
+    const int from = selected ? field->selectionStart() : 0;
+    const int to = selected ? field->selectionEnd() : 0;
+    QString held;
+    for (int at = 0; at <= length; ++at) {
+        if (selected && at == to)
+            held += u']';
+        if (at == caret)
+            held += u'|';
+        if (selected && at == from)
+            held += u'[';
+        if (at < length)
+            held += text[at];
+    }
+    const auto outside = [length](int at) { return at < 0 || at > length; };
+    if (outside(caret) || outside(from) || outside(to))
+        held += QStringLiteral(" (caret at %1, selection from %2 to %3)").arg(caret).arg(from).arg(to);
+    return held;
+}
+
+// Whether a field paints a text as a plain line edit of its place, font
+// and colours paints it.
+::testing::AssertionResult paints(QLineEdit* field, const QString& text)
+{
+    QLineEdit plain(field->parentWidget());
+    plain.setGeometry(field->geometry());
+    plain.setFont(field->font());
+    plain.setPalette(field->palette());
+    plain.setText(text);
+    if (field->grab().toImage() == plain.grab().toImage())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << field->objectName().toStdString() << " does not paint \""
+                                         << text.toStdString() << "\"";
+}
+
+// A call of a field's accessible interface and what it answers.
+using Call = std::function<QString(QAccessibleInterface* field)>;
+
+// A call that only acts, on the field's text or editable text.
+template <typename Act>
+Call acting(Act act)
+{
+    return [act](QAccessibleInterface* field) {
+        act(field->textInterface(), field->editableTextInterface());
+        return QString();
+    };
+}
+
+QString span(int start, int end)
+{
+    return QStringLiteral("%1..%2").arg(start).arg(end);
+}
+
+QString runAt(QAccessibleInterface* field, int offset)
+{
+    int start = -7;
+    int end = -7;
+    field->textInterface()->attributes(offset, &start, &end);
+    return span(start, end);
+}
+
+QString lookedUp(QAccessibleInterface* field, Lookup lookup, int offset, QAccessible::TextBoundaryType boundary)
+{
+    int start = -7;
+    int end = -7;
+    const QString found = (field->textInterface()->*lookup)(offset, boundary, &start, &end);
+    return "'" + found + "' " + span(start, end);
+}
+
+}  // namespace
+
+// Any program on the desktop's accessibility bus may send a field any
+// offset. Whatever it sends, the field holds only what a user could make
+// of it by hand, and the user's own keys then work on it as usual.
+TEST_F(TextBoxAccessibility, NoOffsetSentByAssistiveTechnologyHarmsAField)
+{
+    using Text = QAccessibleTextInterface;
+    const struct {
+        const char* call;
+        Call make;
+        QString answer;
+        QString afterCall;
+        QString afterKeys;
+    } cases[] = {
+        {"setSelection(0, 2, INT_MIN)", acting([](auto t, auto) { t->setSelection(0, 2, INT_MIN); }), "", "|[25]0",
+         "179|"},
+        {"setSelection(0, INT_MIN, 2)", acting([](auto t, auto) { t->setSelection(0, INT_MIN, 2); }), "", "[25]|0",
+         "179|"},
+        {"setSelection(0, INT_MAX, INT_MIN)", acting([](auto t, auto) { t->setSelection(0, INT_MAX, INT_MIN); }), "",
+         "|[250]", "179|"},
+        {"setSelection(0, -1, INT_MAX)", acting([](auto t, auto) { t->setSelection(0, -1, INT_MAX); }), "", "[250]|",
+         "179|"},
+        {"setSelection(0, 3, 1)", acting([](auto t, auto) { t->setSelection(0, 3, 1); }), "", "2|[50]", "1279|"},
+        {"setSelection(1, 0, 3)", acting([](auto t, auto) { t->setSelection(1, 0, 3); }), "", "25|0", "1279|"},
+        {"setSelection(INT_MIN, 0, 3)", acting([](auto t, auto) { t->setSelection(INT_MIN, 0, 3); }), "", "25|0",
+         "1279|"},
+        {"addSelection(2, INT_MIN)", acting([](auto t, auto) { t->addSelection(2, INT_MIN); }), "", "|[25]0", "179|"},
+        {"addSelection(INT_MIN, INT_MAX)", acting([](auto t, auto) { t->addSelection(INT_MIN, INT_MAX); }), "",
+         "[250]|", "179|"},
+        {"setSelection(0, 0, 1), removeSelection(INT_MIN)", acting([](auto t, auto) {
+             t->setSelection(0, 0, 1);
+             t->removeSelection(INT_MIN);
+         }),
+         "", "[2]|50", "1709|"},
+        {"setSelection(0, 0, 1), removeSelection(0)", acting([](auto t, auto) {
+             t->setSelection(0, 0, 1);
+             t->removeSelection(0);
+         }),
+         "", "2|50", "1709|"},
+        {"setCursorPosition(INT_MIN)", acting([](auto t, auto) { t->setCursorPosition(INT_MIN); }), "", "|250",
+         "17509|"},
+        {"setCursorPosition(INT_MAX)", acting([](auto t, auto) { t->setCursorPosition(INT_MAX); }), "", "250|",
+         "12579|"},
+        {"scrollToSubstring(INT_MAX, INT_MIN)", acting([](auto t, auto) { t->scrollToSubstring(INT_MAX, INT_MIN); }),
+         "", "250|", "12579|"},
+        {"deleteText(INT_MIN, INT_MAX)", acting([](auto, auto e) { e->deleteText(INT_MIN, INT_MAX); }), "", "|",
+         "179|"},
+        {"deleteText(INT_MAX, INT_MIN)", acting([](auto, auto e) { e->deleteText(INT_MAX, INT_MIN); }), "", "250|",
+         "12579|"},
+        {"insertText(INT_MIN, 7)", acting([](auto, auto e) { e->insertText(INT_MIN, "7"); }), "", "7|250", "17509|"},
+        {"insertText(INT_MAX, 7)", acting([](auto, auto e) { e->insertText(INT_MAX, "7"); }), "", "2507|", "125079|"},
+        {"replaceText(INT_MIN, INT_MAX, 7)", acting([](auto, auto e) { e->replaceText(INT_MIN, INT_MAX, "7"); }), "",
+         "7|", "179|"},
+        {"replaceText(2, INT_MIN, 7)", acting([](auto, auto e) { e->replaceText(2, INT_MIN, "7"); }), "", "257|0",
+         "12579|"},
+        {"text(INT_MIN, INT_MAX)", [](auto f) { return f->textInterface()->text(INT_MIN, INT_MAX); }, "250", "25|0",
+         "1279|"},
+        {"text(INT_MIN, 1)", [](auto f) { return f->textInterface()->text(INT_MIN, 1); }, "2", "25|0", "1279|"},
+        {"text(2, INT_MIN)", [](auto f) { return f->textInterface()->text(2, INT_MIN); }, "", "25|0", "1279|"},
+        {"characterRect(INT_MIN), characterRect(INT_MAX)",
+         [](auto f) {
+             const QRect none;
+             return QString::number(f->textInterface()->characterRect(INT_MIN) == none
+                                    && f->textInterface()->characterRect(INT_MAX) == none);
+         },
+         "1", "25|0", "1279|"},
+        {"attributes(INT_MIN)", [](auto f) { return runAt(f, INT_MIN); }, "0..3", "25|0", "1279|"},
+        {"attributes(INT_MAX)", [](auto f) { return runAt(f, INT_MAX); }, "3..3", "25|0", "1279|"},
+        {"textAtOffset(INT_MAX, character)",
+         [](auto f) { return lookedUp(f, &Text::textAtOffset, INT_MAX, QAccessible::CharBoundary); }, "'' -1..-1",
+         "25|0", "1279|"},
+        {"textBeforeOffset(INT_MIN, word)",
+         [](auto f) { return lookedUp(f, &Text::textBeforeOffset, INT_MIN, QAccessible::WordBoundary); }, "'' -1..-1",
+         "25|0", "1279|"},
+        {"textAfterOffset(INT_MIN, line)",
+         [](auto f) { return lookedUp(f, &Text::textAfterOffset, INT_MIN, QAccessible::LineBoundary); }, "'' -1..-1",
+         "25|0", "1279|"},
+        {"selection(INT_MIN)",
+         [](auto f) {
+             int start = -7;
+             int end = -7;
+             f->textInterface()->selection(INT_MIN, &start, &end);
+             return span(start, end);
+         },
+         "0..0", "25|0", "1279|"},
+        {"offsetAtPoint(INT_MIN, INT_MIN)",
+         [](auto f) { return QString::number(f->textInterface()->offsetAtPoint(QPoint(INT_MIN, INT_MIN))); }, "0",
+         "25|0", "1279|"},
+        {"offsetAtPoint(INT_MAX, INT_MAX)",
+         [](auto f) { return QString::number(f->textInterface()->offsetAtPoint(QPoint(INT_MAX, INT_MAX))); }, "3",
+         "25|0", "1279|"},
+        {"child(INT_MIN), child(INT_MAX)",
+         [](auto f) { return QString::number(f->child(INT_MIN) == nullptr && f->child(INT_MAX) == nullptr); }, "1",
+         "25|0", "1279|"},
+    };
+    TextBox* field = window->Text1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        // The user has typed 250 and stepped back over the 0.
+        field->clear();
+        typeInto(field, "250");
+        QTest::keyClick(field, Qt::Key_Left);
+        ASSERT_EQ(heldBy(field), "25|0");
+
+        EXPECT_EQ(c.make(accessible(field)), c.answer);
+        EXPECT_EQ(heldBy(field), c.afterCall);
+
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeInto(field, "7");
+        QTest::keyClick(field, Qt::Key_Home);
+        typeInto(field, "1");
+        QTest::keyClick(field, Qt::Key_End);
+        typeInto(field, "9");
+        EXPECT_EQ(heldBy(field), c.afterKeys);
+        EXPECT_TRUE(paints(field, QString(c.afterKeys).remove(u'|')));
+    }
+    EXPECT_TRUE(shown().empty());
 }

@@ -1,5 +1,9 @@
 #include "window/TextBoxAccessible.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
 #include "window/TextBox.h"
 #include "window/TextBoxItems.h"
 
@@ -38,6 +42,11 @@ void TextBoxAccessible::install()
 QAccessibleTextInterface* TextBoxAccessible::lineEditText() const
 {
     return lineEdit_->textInterface();
+}
+
+int TextBoxAccessible::inText(int offset) const
+{
+    return std::clamp(offset, 0, characterCount());
 }
 
 bool TextBoxAccessible::isValid() const
@@ -144,6 +153,8 @@ void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
     return lineEdit_->interface_cast(type);
 }
 
+// A line edit has one selection, number 0; asked for another, it answers
+// an empty one at 0.
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     lineEditText()->selection(selectionIndex, startOffset, endOffset);
@@ -154,19 +165,25 @@ int TextBoxAccessible::selectionCount() const
     return lineEditText()->selectionCount();
 }
 
+// The one selection a line edit has takes the place of the one there.
 void TextBoxAccessible::addSelection(int startOffset, int endOffset)
 {
-    lineEditText()->addSelection(startOffset, endOffset);
+    setSelection(0, startOffset, endOffset);
 }
 
 void TextBoxAccessible::removeSelection(int selectionIndex)
 {
-    lineEditText()->removeSelection(selectionIndex);
+    if (selectionIndex == 0)
+        lineEditText()->removeSelection(0);
 }
 
+// Both ends are taken within the text, so the line edit gets only a
+// selection that a user could make. An end before the start makes a
+// backward selection with the cursor at that end, as Shift+Left does.
 void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    lineEditText()->setSelection(selectionIndex, startOffset, endOffset);
+    if (selectionIndex == 0)
+        lineEditText()->setSelection(0, inText(startOffset), inText(endOffset));
 }
 
 int TextBoxAccessible::cursorPosition() const
@@ -176,12 +193,14 @@ int TextBoxAccessible::cursorPosition() const
 
 void TextBoxAccessible::setCursorPosition(int position)
 {
-    lineEditText()->setCursorPosition(position);
+    lineEditText()->setCursorPosition(inText(position));
 }
 
+// The characters of the text that lie in the range; none for a range that
+// ends before it starts.
 QString TextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    return lineEditText()->text(startOffset, endOffset);
+    return lineEditText()->text(inText(startOffset), inText(endOffset));
 }
 
 // An offset of -2 stands for the cursor's place.
@@ -219,28 +238,40 @@ int TextBoxAccessible::characterCount() const
     return lineEditText()->characterCount();
 }
 
+// Only a character of the text has a box.
 QRect TextBoxAccessible::characterRect(int offset) const
 {
+    if (offset < 0 || offset >= characterCount())
+        return QRect();
     return lineEditText()->characterRect(offset);
 }
 
+// A point outside the box finds the place at the box's nearest edge, as
+// the line edit finds it for a point near the box. Taken as it is, a point
+// far off overflows the line edit's arithmetic and finds the wrong end.
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return lineEditText()->offsetAtPoint(point);
+    const QRect box(box_->mapToGlobal(QPoint(0, 0)), box_->size());
+    return lineEditText()->offsetAtPoint(
+        QPoint(qBound(box.left(), point.x(), box.right()), qBound(box.top(), point.y(), box.bottom())));
 }
 
+// The line edit shows the substring by moving its cursor to the end and
+// then to the start.
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    lineEditText()->scrollToSubstring(startIndex, endIndex);
+    lineEditText()->scrollToSubstring(inText(startIndex), inText(endIndex));
 }
 
 // A line edit writes all of its text alike: the run at any of its
-// characters reaches from the first character to the last.
+// characters reaches from the first character to the last. An offset
+// outside the text is taken at the text's nearest end.
 QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
+    offset = inText(offset);
     const QString attributes = lineEditText()->attributes(offset, startOffset, endOffset);
     const int length = characterCount();
-    if (offset >= 0 && offset < length) {
+    if (offset < length) {
         *startOffset = 0;
         *endOffset = length;
     }

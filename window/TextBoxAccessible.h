@@ -15,6 +15,9 @@ enum class ItemPlace;
 //   returns at some.
 // - Text that assistive technology writes passes the box's paste filter,
 //   as a paste does.
+// - Every offset that comes in is taken within the text before the line
+//   edit sees it: any program on the desktop's accessibility bus may send
+//   any number, and the line edit's own arithmetic overflows on some.
 // Qt's line edit interface is not public: this one holds Qt's interface
 // for the same box and passes every other request on to it.
 class TextBoxAccessible final : public QAccessibleInterface,
@@ -72,6 +75,8 @@ public:
 
 private:
     QAccessibleTextInterface* lineEditText() const;
+    // The offset taken within the text: from 0 to the text's length.
+    int inText(int offset) const;
     QString lookUp(int offset, QAccessible::TextBoundaryType boundary, ItemPlace place, int* startOffset,
                    int* endOffset) const;
 
