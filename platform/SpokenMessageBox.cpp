@@ -38,7 +38,9 @@ SpokenMessageBox::SpokenMessageBox(Icon icon, const QString& title, const QStrin
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleMessageBox), true);
     // The label that shows the message is known by its text: the box's
-    // other label shows its icon.
+    // other label shows its icon. It is given a name rather than an
+    // interface of its own: with a screen reader on, Qt makes the label's
+    // interface while the box is still being built.
     for (QLabel* label : findChildren<QLabel*>())
         if (label->text() == text)
             label->setAccessibleName(spokenLines(text));
