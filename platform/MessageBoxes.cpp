@@ -1,6 +1,6 @@
 #include "platform/MessageBoxes.h"
 
-#include <QMessageBox>
+#include "platform/SpokenMessageBox.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 
 MessageAnswer QtMessageBoxes::show(QWidget* owner, const MessageRequest& request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::Ok, owner);
+    SpokenMessageBox box(qtIcon(request.icon), request.title, request.text, owner);
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::OkCancel)
         box.addButton(QMessageBox::Cancel);
