@@ -1,5 +1,6 @@
 #include "window/BookReference.h"
 #include "window/Form1.h"
+#include "window/WaitCursor.h"
 
 namespace {
 
@@ -63,8 +64,21 @@ void Form1::Command8_Click()
                MessageIcon::Question, MessageButtons::OkCancel});
     if (answer != MessageAnswer::Ok)
         return;
-    const PrintOutcome outcome = services_.printer->print(grab().toImage());
-    if (!outcome.printed())
-        services_.messages->show(this, {title, QStringLiteral("Страница не напечатана: ") + outcome.failure,
+    const PrintOutcome outcome = [&] {
+        const WaitCursor busy;
+        return services_.printer->print(grab().toImage());
+    }();
+    switch (outcome.result) {
+    case PrintOutcome::Result::Printed:
+        break;
+    case PrintOutcome::Result::NotPrinted:
+        services_.messages->show(this, {title, QStringLiteral("Страница не напечатана: ") + outcome.reason,
                                         MessageIcon::Error, MessageButtons::Ok});
+        break;
+    case PrintOutcome::Result::Unknown:
+        // Worded to hold whether or not the page comes out.
+        services_.messages->show(this, {title, QStringLiteral("Неизвестно, напечатана ли страница: ") + outcome.reason,
+                                        MessageIcon::Exclamation, MessageButtons::Ok});
+        break;
+    }
 }
