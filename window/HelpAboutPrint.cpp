@@ -68,17 +68,13 @@ void Form1::Command8_Click()
         const WaitCursor busy;
         return services_.printer->print(grab().toImage());
     }();
-    switch (outcome.result) {
-    case PrintOutcome::Result::Printed:
-        break;
-    case PrintOutcome::Result::NotPrinted:
-        services_.messages->show(this, {title, QStringLiteral("Страница не напечатана: ") + outcome.reason,
-                                        MessageIcon::Error, MessageButtons::Ok});
-        break;
-    case PrintOutcome::Result::Unknown:
-        // Worded to hold whether or not the page comes out.
-        services_.messages->show(this, {title, QStringLiteral("Неизвестно, напечатана ли страница: ") + outcome.reason,
-                                        MessageIcon::Exclamation, MessageButtons::Ok});
-        break;
-    }
+    if (outcome.result == PrintOutcome::Result::Printed)
+        return;
+    // Where the page may or may not come out, the box says just that.
+    const bool notPrinted = outcome.result == PrintOutcome::Result::NotPrinted;
+    services_.messages->show(this, {title,
+                                    (notPrinted ? QStringLiteral("Страница не напечатана: ")
+                                                : QStringLiteral("Неизвестно, напечатана ли страница: "))
+                                        + outcome.reason,
+                                    notPrinted ? MessageIcon::Error : MessageIcon::Exclamation, MessageButtons::Ok});
 }
