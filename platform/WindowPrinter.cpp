@@ -2,89 +2,79 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPageLayout>
 
-#include <cups/cups.h>
-
-#include <memory>
-
+#include "platform/ChosenDefaultPrinter.h"
+#include "platform/PrintRequests.h"
+#include "platform/PrinterPaper.h"
 #include "platform/WindowPdf.h"
 
 namespace {
 
-struct CloseConnection {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-struct FreeDestination {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct FreeDestinationInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using Connection = std::unique_ptr<http_t, CloseConnection>;
-using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
-using DestinationInfo = std::unique_ptr<cups_dinfo_t, FreeDestinationInfo>;
+using Kind = ServerAnswer::Kind;
+using Result = PrintOutcome::Result;
 
-// The page the printer takes by default with its printable area; where the
-// printer names none, A4 with a margin that office printers print within.
-QPageLayout defaultPageLayout(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+const char* const kNoDefaultPrinter = "принтер по умолчанию не найден.";
+
+PrintOutcome notPrinted(const QString& reason)
 {
-    cups_size_t media{};
-    if (!cupsGetDestMediaDefault(http, dest, info, 0, &media) || media.width <= 0 || media.length <= 0)
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4),
-                           QPageLayout::Millimeter);
-    // libcups measures in hundredths of a millimetre.
-    const auto mm = [](int hundredths) { return hundredths / 100.0; };
-    return QPageLayout(QPageSize(QSizeF(mm(media.width), mm(media.length)), QPageSize::Millimeter),
-                       QPageLayout::Portrait,
-                       QMarginsF(mm(media.left), mm(media.top), mm(media.right), mm(media.bottom)),
-                       QPageLayout::Millimeter);
+    return {Result::NotPrinted, reason};
 }
 
-// The last answer of the server, named by its IPP status.
-QString serverError()
+// Why the server did not do what it was asked, from what came of asking.
+QString whyNot(const ServerAnswer& answer)
 {
-    return QStringLiteral("сервер печати сообщил об ошибке (%1).")
-        .arg(QString::fromUtf8(ippErrorString(cupsLastError())));
+    switch (answer.kind) {
+    case Kind::Answered:
+        if (ippGetStatusCode(answer.message.get()) == IPP_STATUS_ERROR_NOT_FOUND)
+            return QString::fromUtf8(kNoDefaultPrinter);
+        return QStringLiteral("сервер печати сообщил об ошибке (%1).")
+            .arg(QString::fromUtf8(ippErrorString(ippGetStatusCode(answer.message.get()))));
+    case Kind::Refused:
+        return QStringLiteral("сервер печати отказал в доступе или запросил пароль.");
+    case Kind::HttpError:
+        return QStringLiteral("сервер печати сообщил об ошибке (HTTP %1).").arg(answer.httpStatus);
+    case Kind::Invalid:
+        return QStringLiteral("сервер печати сообщил об ошибке (неверный ответ).");
+    case Kind::Lost:
+        return QStringLiteral("связь с сервером печати прервалась.");
+    case Kind::Late:
+        break;
+    }
+    return QStringLiteral("сервер печати не ответил вовремя.");
 }
 
-// Why the server turned the print down, from the last answer it gave.
-QString serverRefusal(const cups_dest_t* dest)
+// Why the server opened no job.
+QString whyNoJob(const ServerAnswer& answer, const Printer& printer)
 {
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        return QStringLiteral("принтер «%1» не принимает задания.").arg(QString::fromUtf8(dest->name));
-    return serverError();
+    if (answer.kind == Kind::Answered
+        && ippGetStatusCode(answer.message.get()) == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        return QStringLiteral("принтер «%1» не принимает задания.").arg(printer.name);
+    return whyNot(answer);
 }
 
-// Sends the one document of a job; true when the server took it.
-bool sendDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int job, const QByteArray& title,
-                  const QByteArray& pdf, const bool& silent)
+// What became of a job whose document the server has not answered with
+// success, learnt on a connection of its own within the time kept for it. A
+// job left waiting for its document is cancelled. Where the server said no
+// to the document, the page is not printed; where its answer never came,
+// the server is asked whether it has the document.
+PrintOutcome withdraw(const Printer& printer, int job, const ServerAnswer& sent, const PrintTimeLimits& limits,
+                      PrintClock::time_point start)
 {
-    if (cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
-        != HTTP_STATUS_CONTINUE)
-        return false;
-    const bool written =
-        cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
-    // The server's answer tells why, also when not all could be written.
-    return !silent && cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING && written;
-}
-
-// Sends the PDF as a job of one document; empty when the server took it.
-// A job whose document the server refused is cancelled, unless the server
-// has fallen silent.
-QString submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& pdf, const bool& silent)
-{
-    const QByteArray title = QCoreApplication::applicationName().toUtf8();
-    int job = 0;
-    if (cupsCreateDestJob(http, dest, info, &job, title.constData(), 0, nullptr) > IPP_STATUS_OK_CONFLICTING
-        || job <= 0)
-        return serverRefusal(dest);
-    if (sendDocument(http, dest, info, job, title, pdf, silent))
-        return {};
-    const QString refusal = serverRefusal(dest);
-    if (!silent)
-        cupsCancelDestJob(http, dest, job);
-    return refusal;
+    const QString reason = whyNot(sent);
+    const bool saidNo = sent.kind == Kind::Answered || sent.kind == Kind::Refused || sent.kind == Kind::HttpError;
+    PrintServerConnection server(limits.silence, start + limits.whole);
+    if (!saidNo) {
+        if (!server.connected())
+            return {Result::Unknown, reason};
+        const ServerAnswer state = server.ask(jobStateRequest(printer, job), printer.resource);
+        if (!state.succeeded())
+            return {Result::Unknown, reason};
+        if (holdsItsDocument(state.message.get()))
+            return {};
+    }
+    if (server.connected())
+        server.ask(cancelJobRequest(printer, job), printer.resource);
+    return notPrinted(reason);
 }
 
 }  // namespace
@@ -94,34 +84,30 @@ PrintOutcome QtWindowPrinter::print(const QImage& image)
     // Never ask for a password on a terminal the user may not see.
     cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
                        nullptr);
+    const PrintClock::time_point start = PrintClock::now();
+    PrintServerConnection server(limits_.silence, start + limits_.whole - limits_.withdrawal);
+    if (!server.connected())
+        return notPrinted(QStringLiteral("сервер печати недоступен."));
 
-    const Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                       static_cast<int>(silenceLimit_.count()), nullptr));
-    if (!http)
-        return {QStringLiteral("сервер печати недоступен.")};
-    bool silent = false;
-    httpSetTimeout(
-        http.get(), std::chrono::duration<double>(silenceLimit_).count(),
-        [](http_t*, void* silentFlag) {
-            *static_cast<bool*>(silentFlag) = true;
-            return 0;  // give up
-        },
-        &silent);
-    const auto outcome = [&](QString failure) {
-        return PrintOutcome{silent ? QStringLiteral("сервер печати не отвечает.") : std::move(failure)};
-    };
-
-    const Destination dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!dest)
-        return outcome(cupsLastError() <= IPP_STATUS_OK_CONFLICTING || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
-                           ? QStringLiteral("принтер по умолчанию не найден.")
-                           : serverError());
-    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest.get()));
-    if (!info)
-        return outcome(serverRefusal(dest.get()));
-
-    const QByteArray pdf = windowPdf(image, defaultPageLayout(http.get(), dest.get(), info.get()));
+    const ServerAnswer described = server.ask(printerRequest(chosenDefaultPrinter()), "/");
+    const std::optional<Printer> printer =
+        described.succeeded() ? describedPrinter(described.message.get()) : std::nullopt;
+    if (!printer)
+        return notPrinted(described.succeeded() ? QString::fromUtf8(kNoDefaultPrinter) : whyNot(described));
+    const PrinterPaper paper = defaultPaper(described.message.get());
+    const QByteArray pdf = windowPdf(image, paper.layout);
     if (pdf.isEmpty())
-        return {QStringLiteral("не удалось подготовить страницу к печати.")};
-    return outcome(submit(http.get(), dest.get(), info.get(), pdf, silent));
+        return notPrinted(QStringLiteral("не удалось подготовить страницу к печати."));
+
+    const ServerAnswer opened = server.ask(
+        createJobRequest(*printer, QCoreApplication::applicationName(), paper.name), printer->resource);
+    const int job = opened.succeeded() ? openedJob(opened.message.get()) : 0;
+    if (job <= 0)
+        return notPrinted(whyNoJob(opened, *printer));
+    const ServerAnswer sent = server.ask(sendDocumentRequest(*printer, job), printer->resource, pdf);
+    if (sent.succeeded())
+        return {};
+    // The server gives up on a request whose connection has ended.
+    server.close();
+    return withdraw(*printer, job, sent, limits_, start);
 }

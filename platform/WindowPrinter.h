@@ -6,11 +6,16 @@
 
 class QImage;
 
-// What became of a print: printed, or why not, in Russian for the user.
+// What became of a print, and why, in Russian for the user.
 struct PrintOutcome {
-    QString failure;  // empty when the printing system has taken the job
+    enum class Result {
+        Printed,     // the printing system has taken the page
+        NotPrinted,  // the page will not come out
+        Unknown,     // the page may or may not come out: the program cannot tell
+    };
 
-    bool printed() const { return failure.isEmpty(); }
+    Result result = Result::Printed;
+    QString reason;  // why not, or why it cannot be told; empty when printed
 };
 
 // Prints an image of the window.
@@ -20,20 +25,25 @@ public:
     virtual PrintOutcome print(const QImage& image) = 0;
 };
 
-// Draws the image with Qt into one PDF page and hands it through libcups to
-// the default printer of the CUPS print server, waiting for the server's
-// answer on the caller's thread. Each wait on the server gives up after the
-// given time of silence.
+// How long a print may keep the window waiting on the print server. The
+// server may stay silent for at most `silence` (counted in whole seconds)
+// at a time, and the whole print takes at most `whole`, of which the last
+// `withdrawal` is kept for withdrawing a job that the server was left
+// holding without its page.
+struct PrintTimeLimits {
+    std::chrono::milliseconds silence = std::chrono::seconds(30);
+    std::chrono::milliseconds whole = std::chrono::seconds(60);
+    std::chrono::milliseconds withdrawal = std::chrono::seconds(10);
+};
+
+// Draws the image with Qt into one PDF page on the default printer's own
+// paper and hands it to the CUPS print server as a job, waiting on the
+// caller's thread within the time limits for the server to take it.
 class QtWindowPrinter final : public WindowPrinter {
 public:
-    static constexpr std::chrono::milliseconds kSilenceLimit = std::chrono::seconds(30);
-
-    explicit QtWindowPrinter(std::chrono::milliseconds silenceLimit = kSilenceLimit)
-        : silenceLimit_(silenceLimit)
-    {
-    }
+    explicit QtWindowPrinter(PrintTimeLimits limits = {}) : limits_(limits) {}
     PrintOutcome print(const QImage& image) override;
 
 private:
-    std::chrono::milliseconds silenceLimit_;
+    PrintTimeLimits limits_;
 };

@@ -98,12 +98,20 @@ TEST_F(EveryMessage, EachBoxHasItsTitleIconAndButtons)
         {"print", [&] { QTest::mouseClick(window->Command8, Qt::LeftButton); }, {printQuestion()}},
         {"a print that fails",
          [&] {
-             fakes.printer->failure = "принтер по умолчанию не найден.";
+             fakes.printer->outcome = {PrintOutcome::Result::NotPrinted, "принтер по умолчанию не найден."};
              QTest::mouseClick(window->Command8, Qt::LeftButton);
          },
          {printQuestion(),
           {"Вывод на принтер", "Страница не напечатана: принтер по умолчанию не найден.", MessageIcon::Error,
            MessageButtons::Ok}}},
+        {"a print whose outcome cannot be told",
+         [&] {
+             fakes.printer->outcome = {PrintOutcome::Result::Unknown, "сервер печати не ответил вовремя."};
+             QTest::mouseClick(window->Command8, Qt::LeftButton);
+         },
+         {printQuestion(),
+          {"Вывод на принтер", "Неизвестно, напечатана ли страница: сервер печати не ответил вовремя.",
+           MessageIcon::Exclamation, MessageButtons::Ok}}},
         {"a second copy",
          [&] {
              window = std::make_unique<Form1>(fakes.services(true));

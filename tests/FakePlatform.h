@@ -33,16 +33,21 @@ public:
     std::function<void(const MessageRequest&)> whileOpen;
 };
 
+// A printer that tells what it is told to. While it "prints", the optional
+// hook runs, to look at the program as the user would see it then.
 class FakePrinter final : public WindowPrinter {
 public:
     PrintOutcome print(const QImage& image) override
     {
         printed.push_back(image);
-        return {failure};
+        if (whilePrinting)
+            whilePrinting();
+        return outcome;
     }
 
     std::vector<QImage> printed;
-    QString failure;  // why the print fails; none when empty
+    PrintOutcome outcome;  // printed unless told otherwise
+    std::function<void()> whilePrinting;
 };
 
 class FakeSingleCopy final : public SingleCopyGuard {

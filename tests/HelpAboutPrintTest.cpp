@@ -1,4 +1,8 @@
+#include <QGuiApplication>
 #include <QToolButton>
+
+#include <optional>
+#include <vector>
 
 #include "tests/TestSupport.h"
 #include "window/TextBox.h"
@@ -92,13 +96,52 @@ TEST_F(HelpAboutPrint, CancelPrintsNothing)
     EXPECT_TRUE(fakes.printer->printed.empty());
 }
 
-TEST_F(HelpAboutPrint, APrintThatFailsIsReportedWithItsReason)
+TEST_F(HelpAboutPrint, APrintThatFailsOrMayHaveFailedIsReportedWithItsReason)
 {
-    fakes.printer->failure = "принтер «Бухгалтерия» не принимает задания.";
-    window->Command8_Click();
-    ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(shown()[1].title, "Вывод на принтер");
-    EXPECT_EQ(shown()[1].text, "Страница не напечатана: принтер «Бухгалтерия» не принимает задания.");
-    EXPECT_EQ(shown()[1].icon, MessageIcon::Error);
-    EXPECT_EQ(shown()[1].buttons, MessageButtons::Ok);
+    using Result = PrintOutcome::Result;
+    const struct {
+        PrintOutcome outcome;
+        const char* text;
+        MessageIcon icon;
+    } cases[] = {
+        {{Result::NotPrinted, "принтер «Бухгалтерия» не принимает задания."},
+         "Страница не напечатана: принтер «Бухгалтерия» не принимает задания.", MessageIcon::Error},
+        {{Result::Unknown, "связь с сервером печати прервалась."},
+         "Неизвестно, напечатана ли страница: связь с сервером печати прервалась.", MessageIcon::Exclamation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fakes.messages->shown.clear();
+        fakes.printer->outcome = c.outcome;
+        window->Command8_Click();
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown()[1].title, "Вывод на принтер");
+        EXPECT_EQ(shown()[1].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(shown()[1].icon, c.icon);
+        EXPECT_EQ(shown()[1].buttons, MessageButtons::Ok);
+    }
+}
+
+TEST_F(HelpAboutPrint, ThePointerShowsTheWaitWhilePrintingAndNotAfterWhateverComesOfIt)
+{
+    const auto overridingCursor = []() -> std::optional<Qt::CursorShape> {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    for (const PrintOutcome::Result result :
+         {PrintOutcome::Result::Printed, PrintOutcome::Result::NotPrinted, PrintOutcome::Result::Unknown}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        fakes.printer->outcome = {result, result == PrintOutcome::Result::Printed ? "" : "сервер печати недоступен."};
+        std::optional<Qt::CursorShape> whilePrinting;
+        std::vector<std::optional<Qt::CursorShape>> whileBoxesOpen;
+        fakes.printer->whilePrinting = [&] { whilePrinting = overridingCursor(); };
+        fakes.messages->whileOpen = [&](const MessageRequest&) { whileBoxesOpen.push_back(overridingCursor()); };
+
+        QTest::mouseClick(window->Command8, Qt::LeftButton);
+
+        EXPECT_EQ(whilePrinting, Qt::WaitCursor);
+        for (const auto& cursor : whileBoxesOpen)
+            EXPECT_EQ(cursor, std::nullopt) << "the question and the report are answered with the usual pointer";
+        EXPECT_EQ(overridingCursor(), std::nullopt);
+    }
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,39 @@ private:
 
     std::map<QByteArray, std::optional<QByteArray>> saved_;
 };
+
+// A printer description for one size of paper, with the name a printer
+// description gives it ("A4", "Letter"), its size and the margin all round
+// that the printer cannot print on, in points; the printer takes PDF as it
+// is.
+inline QString printerDescription(const QString& paper, QSize size, int margin)
+{
+    const QString dimensions = QStringLiteral("%1 %2").arg(size.width()).arg(size.height());
+    const QString option = QStringLiteral("*%1 %2/%2: \"<</PageSize[%3]>>setpagedevice\"\n").arg("%1", paper, dimensions);
+    return QStringLiteral("*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                          "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+                          "*Manufacturer: \"Test\"\n*Product: \"(%1)\"\n*ModelName: \"%1\"\n"
+                          "*ShortNickName: \"%1\"\n*NickName: \"%1\"\n*PSVersion: \"(3010.000) 0\"\n"
+                          "*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n"
+                          "*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+                          "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n")
+               .arg(paper)
+        + QStringLiteral("*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+                         "*DefaultPageSize: %1\n")
+              .arg(paper)
+        + option.arg("PageSize") + QStringLiteral("*CloseUI: *PageSize\n")
+        + QStringLiteral("*OpenUI *PageRegion/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n"
+                         "*DefaultPageRegion: %1\n")
+              .arg(paper)
+        + option.arg("PageRegion") + QStringLiteral("*CloseUI: *PageRegion\n")
+        + QStringLiteral("*DefaultImageableArea: %1\n*ImageableArea %1/%1: \"%2 %2 %3 %4\"\n"
+                         "*DefaultPaperDimension: %1\n*PaperDimension %1/%1: \"%5\"\n")
+              .arg(paper)
+              .arg(margin)
+              .arg(size.width() - margin)
+              .arg(size.height() - margin)
+              .arg(dimensions);
+}
 
 inline QString cupsTool(const QString& name)
 {
@@ -170,6 +205,7 @@ public:
     QString run(const QString& tool, const QStringList& arguments)
     {
         QProcess process;
+        process.setProcessEnvironment(toolEnvironment());
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(cupsTool(tool), arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -202,9 +238,26 @@ public:
     QString unfinishedJobs() const
     {
         QProcess lpstat;
+        lpstat.setProcessEnvironment(toolEnvironment());
         lpstat.start(cupsTool("lpstat"), {"-W", "not-completed", "-o"});
         lpstat.waitForFinished(10000);
         return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).trimmed();
+    }
+
+    // The paper that the server has noted for the job of that number.
+    QString jobPaper(int job) const
+    {
+        http_t* http = httpConnect2(socketPath().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
+                                    HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                     QStringLiteral("ipp://localhost/jobs/%1").arg(job).toUtf8().constData());
+        ipp_t* answer = cupsDoRequest(http, request, "/");
+        const QString paper =
+            QString::fromUtf8(ippGetString(ippFindAttribute(answer, "media", IPP_TAG_KEYWORD), 0, nullptr));
+        ippDelete(answer);
+        httpClose(http);
+        return paper;
     }
 
     // The jobs the backend has written, once the server has no job left
@@ -220,6 +273,15 @@ public:
     }
 
 private:
+    // The client tools speak to this server, also while the test process
+    // is pointed at another.
+    QProcessEnvironment toolEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CUPS_SERVER", socketPath());
+        return environment;
+    }
+
     void write(const QString& relative, const QString& text)
     {
         QFile file(path(relative));
@@ -237,6 +299,14 @@ private:
     QProcess cupsd_;
 };
 
+inline sockaddr_un unixSocketAddress(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+    return address;
+}
+
 // A print server that takes the connection and then never answers, for a
 // minute: then it closes, so that a printer that waits on and on fails the
 // test in place of hanging it.
@@ -244,10 +314,7 @@ class SilentPrintServer {
 public:
     SilentPrintServer()
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = socketPath().toLocal8Bit();
-        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        const sockaddr_un address = unixSocketAddress(socketPath());
         socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::listen(socket_, 8);

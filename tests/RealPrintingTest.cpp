@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/WindowPrinter.h"
+#include "tests/FaultyPrintServer.h"
 #include "tests/Painting.h"
 #include "tests/PrivatePrintServer.h"
 #include "tests/TestSupport.h"
@@ -14,43 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A printer description for US Letter paper with half an inch all round
-// that the printer cannot print on; it takes PDF as it is.
-const char* const kLetterPrinter = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "LETTER.PPD"
-*Manufacturer: "Test"
-*Product: "(Letter)"
-*ModelName: "Letter"
-*ShortNickName: "Letter"
-*NickName: "Letter"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: True
-*DefaultColorSpace: RGB
-*FileSystem: False
-*Throughput: "1"
-*LandscapeOrientation: Plus90
-*TTRasterizer: Type42
-*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Letter
-*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Letter
-*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: Letter
-*ImageableArea Letter/US Letter: "36 36 576 756"
-*DefaultPaperDimension: Letter
-*PaperDimension Letter/US Letter: "612 792"
-)ppd";
+// The private print server answers at once: short limits are plenty.
+constexpr PrintTimeLimits kShortLimits{2s, 6s, 2s};
 
 QString popplerTool(const QString& name)
 {
@@ -107,9 +73,7 @@ protected:
 
     void skip(const QString& why) { GTEST_SKIP() << why.toStdString(); }
 
-    // The private print server answers at once: two seconds of silence
-    // are plenty.
-    void printTheWindow(std::unique_ptr<WindowPrinter> printer = std::make_unique<QtWindowPrinter>(2s))
+    void printTheWindow(std::unique_ptr<WindowPrinter> printer = std::make_unique<QtWindowPrinter>(kShortLimits))
     {
         PlatformServices services = fakes.services();
         services.printer = std::move(printer);
@@ -133,14 +97,19 @@ protected:
         return shown.empty() ? shown : std::vector<MessageRequest>(shown.begin() + 1, shown.end());
     }
 
-    void expectNotPrinted(const QString& reason) const
+    void expectReport(const QString& text, MessageIcon icon) const
     {
         const std::vector<MessageRequest> boxes = reports();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Вывод на принтер");
-        EXPECT_EQ(boxes[0].text, "Страница не напечатана: " + reason);
-        EXPECT_EQ(boxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(boxes[0].text, text);
+        EXPECT_EQ(boxes[0].icon, icon);
         EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+    }
+
+    void expectNotPrinted(const QString& reason) const
+    {
+        expectReport("Страница не напечатана: " + reason, MessageIcon::Error);
     }
 
     FakePlatform fakes;
@@ -166,8 +135,8 @@ TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
     const QImage printed = embeddedImage(jobs[0]);
     ASSERT_EQ(printed.size(), windowImage.size()) << "the window's own pixels";
     EXPECT_EQ(printed, windowImage) << "the window's pixels, unchanged by compression";
-    // On A4 the window fits at its size on screen, at the top left corner
-    // of what office printers can print (4 mm in).
+    // A printer that names no paper gets A4, with the window at its size on
+    // screen at the top left corner of what office printers can print (4 mm in).
     const QImage page = pageAtScreenResolution(jobs[0]);
     EXPECT_NEAR(page.width(), 794, 1) << "A4";
     const QRect area = printedArea(page);
@@ -175,29 +144,48 @@ TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
     EXPECT_NEAR(area.top(), 15, 1);
     EXPECT_NEAR(area.width(), windowImage.width(), 2);
     EXPECT_NEAR(area.height(), windowImage.height(), 2);
+    EXPECT_EQ(server->jobPaper(1), "iso_a4_210x297mm");
 }
 
-TEST_F(RealPrinting, OnTheDefaultPaperOfThePrinterTheWindowIsShrunkIntoItsPrintableArea)
+TEST_F(RealPrinting, OnThePrintersDefaultPaperThePageHasItsSizeAndTheWindowItsSizeOnScreen)
 {
     if (popplerTool("pdftoppm").isEmpty())
         GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
-    if (!printServerUp())
-        return;
-    ASSERT_EQ(server->addDefaultPrinter("Letter", kLetterPrinter), "");
+    const struct {
+        const char* what;
+        const char* paper;
+        QSize points;
+        int margin;  // in points
+        const char* paperName;
+        QSize page;        // at 96 pixels per inch
+        int printedWidth;  // of the window's 758 pixels
+    } cases[] = {
+        {"A4 with a sixth of an inch it cannot print on", "A4", {595, 842}, 12, "iso_a4_210x297mm", {794, 1123}, 758},
+        {"Letter with a quarter inch", "Letter", {612, 792}, 18, "na_letter_8.5x11in", {816, 1056}, 758},
+        // 7.5 inches of the paper's width are printable: 720 pixels.
+        {"Letter with half an inch", "Letter", {612, 792}, 36, "na_letter_8.5x11in", {816, 1056}, 720},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!printServerUp())
+            return;
+        ASSERT_EQ(server->addDefaultPrinter(c.paper, printerDescription(c.paper, c.points, c.margin)), "");
 
-    printTheWindow();
+        printTheWindow();
 
-    EXPECT_TRUE(reports().empty());
-    const QStringList jobs = server->printedJobs();
-    ASSERT_EQ(jobs.size(), 1) << server->log().toStdString();
-    const QImage page = pageAtScreenResolution(jobs[0]);
-    EXPECT_EQ(page.size(), QSize(816, 1056)) << "US Letter";
-    // 7.5 inches of the paper's width are printable: 720 of the window's 758 pixels.
-    const QRect area = printedArea(page);
-    EXPECT_NEAR(area.left(), 48, 1);
-    EXPECT_NEAR(area.top(), 48, 1);
-    EXPECT_NEAR(area.width(), 720, 2);
-    EXPECT_NEAR(area.height(), 626 * 720 / 758, 2);
+        EXPECT_TRUE(reports().empty());
+        const QStringList jobs = server->printedJobs();
+        ASSERT_EQ(jobs.size(), 1) << server->log().toStdString();
+        const QImage page = pageAtScreenResolution(jobs[0]);
+        EXPECT_EQ(page.size(), c.page);
+        const QRect area = printedArea(page);
+        EXPECT_NEAR(area.left(), c.margin * 96 / 72, 1);
+        EXPECT_NEAR(area.top(), c.margin * 96 / 72, 1);
+        EXPECT_NEAR(area.width(), c.printedWidth, 2);
+        EXPECT_NEAR(area.height(), 626 * c.printedWidth / 758, 2);
+        EXPECT_EQ(server->jobPaper(1), c.paperName) << "the server is told which paper the page is for";
+        server.reset();
+    }
 }
 
 TEST_F(RealPrinting, APrintNeedsNoTemporaryFile)
@@ -232,6 +220,16 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
          "принтер «Trubomer» не принимает задания."},
         {"no default printer", "", [](PrivatePrintServer& server) { ASSERT_EQ(server.addPrinter("Trubomer"), ""); },
          "принтер по умолчанию не найден."},
+        {"no printer at all", "", [](PrivatePrintServer&) {}, "принтер по умолчанию не найден."},
+        {"a printer that the user chose and the server does not have", "",
+         [&](PrivatePrintServer& server) {
+             defaultPrinter(server);
+             QDir().mkpath(server.path(".cups"));
+             QFile lpoptions(server.path(".cups/lpoptions"));
+             ASSERT_TRUE(lpoptions.open(QIODevice::WriteOnly));
+             lpoptions.write("Default Gone\n");
+         },
+         "принтер по умолчанию не найден."},
         {"a printer that the user may not print on", "",
          [&](PrivatePrintServer& server) {
              defaultPrinter(server);
@@ -239,7 +237,7 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
          },
          "сервер печати сообщил об ошибке (client-error-not-authorized)."},
         {"a server that takes no document this large", "LimitRequestBody 4096", defaultPrinter,
-         "сервер печати сообщил об ошибке (client-error-request-value-too-long)."},
+         "сервер печати сообщил об ошибке (HTTP 413)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,6 +250,62 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
         expectNotPrinted(c.reason);
         EXPECT_EQ(server->unfinishedJobs(), "");
         EXPECT_TRUE(server->printedJobs().empty());
+        server.reset();
+    }
+}
+
+TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLimit)
+{
+    using Fault = FaultyPrintServer::Fault;
+    const QString notPrinted = "Страница не напечатана: ";
+    const QString serverError = notPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
+    const struct {
+        const char* what;
+        Fault fault;
+        QString report;  // none when the page is printed
+        MessageIcon icon;
+        bool serverAnswers;  // the program can still reach the server afterwards
+    } cases[] = {
+        {"HTTP 401 on the first request", Fault::AskForPasswordFirst,
+         notPrinted + "сервер печати отказал в доступе или запросил пароль.", MessageIcon::Error, true},
+        {"HTTP 500 on the first request", Fault::FailFirst,
+         notPrinted + "сервер печати сообщил об ошибке (HTTP 500).", MessageIcon::Error, true},
+        {"an answer that is not HTTP", Fault::AnswerNotHttpFirst, serverError, MessageIcon::Error, true},
+        {"an answer that is not IPP", Fault::AnswerNotIppFirst, serverError, MessageIcon::Error, true},
+        {"an answer without end", Fault::AnswerEndlesslyFirst, serverError, MessageIcon::Error, true},
+        {"an answer trickling in a byte a second", Fault::Trickle,
+         notPrinted + "сервер печати не ответил вовремя.", MessageIcon::Error, true},
+        {"the connection closed after the document is sent", Fault::DropDocument,
+         notPrinted + "связь с сервером печати прервалась.", MessageIcon::Error, true},
+        {"the connection closed after the document is sent, and the server gone", Fault::DropDocumentAndStop,
+         "Неизвестно, напечатана ли страница: связь с сервером печати прервалась.", MessageIcon::Exclamation,
+         false},
+        {"the answer to the document lost on its way", Fault::DropAnswerToDocument, "", MessageIcon::Error, true},
+    };
+    // The whole print keeps to its time even where the server is never
+    // silent for long.
+    constexpr PrintTimeLimits limits{10s, 5s, 1s};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!printServerUp())
+            return;
+        ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
+        FaultyPrintServer faulty(server->socketPath(), c.fault);
+        {
+            const ScopedEnvironment environment({{"CUPS_SERVER", faulty.socketPath()}});
+            printTheWindow(std::make_unique<QtWindowPrinter>(limits));
+        }
+
+        if (c.report.isEmpty())
+            EXPECT_TRUE(reports().empty());
+        else
+            expectReport(c.report, c.icon);
+        EXPECT_LT(waited, limits.whole + 1s);
+        EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+        if (c.serverAnswers) {
+            EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() ? 1 : 0);
+            EXPECT_EQ(server->unfinishedJobs(), "") << "no job is left waiting";
+        }
         server.reset();
     }
 }
@@ -271,9 +325,9 @@ TEST_F(RealPrinting, APrintServerThatNeverAnswersIsGivenUpAfterTheSilenceLimit)
     SilentPrintServer silent;
     const ScopedEnvironment environment({{"CUPS_SERVER", silent.socketPath()}});
 
-    printTheWindow(std::make_unique<QtWindowPrinter>(1s));
+    printTheWindow(std::make_unique<QtWindowPrinter>(PrintTimeLimits{1s, 6s, 2s}));
 
-    expectNotPrinted("сервер печати не отвечает.");
+    expectNotPrinted("сервер печати не ответил вовремя.");
     EXPECT_LT(waited, 1s + 3s);
 }
 
@@ -284,7 +338,7 @@ TEST_F(RealPrinting, TheProgramsOwnPrinterGivesUpOnASilentPrintServerWithinHalfA
 
     printTheWindow(std::make_unique<QtWindowPrinter>());
 
-    expectNotPrinted("сервер печати не отвечает.");
+    expectNotPrinted("сервер печати не ответил вовремя.");
     EXPECT_GE(waited, 29s);
     EXPECT_LT(waited, 33s);
 }

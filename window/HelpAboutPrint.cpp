@@ -1,5 +1,6 @@
 #include "window/BookReference.h"
 #include "window/Form1.h"
+#include "window/WaitCursor.h"
 
 namespace {
 
@@ -63,8 +64,17 @@ void Form1::Command8_Click()
                MessageIcon::Question, MessageButtons::OkCancel});
     if (answer != MessageAnswer::Ok)
         return;
-    const PrintOutcome outcome = services_.printer->print(grab().toImage());
-    if (!outcome.printed())
-        services_.messages->show(this, {title, QStringLiteral("Страница не напечатана: ") + outcome.failure,
-                                        MessageIcon::Error, MessageButtons::Ok});
+    const PrintOutcome outcome = [&] {
+        const WaitCursor busy;
+        return services_.printer->print(grab().toImage());
+    }();
+    if (outcome.result == PrintOutcome::Result::Printed)
+        return;
+    // Where the page may or may not come out, the box says just that.
+    const bool notPrinted = outcome.result == PrintOutcome::Result::NotPrinted;
+    services_.messages->show(this, {title,
+                                    (notPrinted ? QStringLiteral("Страница не напечатана: ")
+                                                : QStringLiteral("Неизвестно, напечатана ли страница: "))
+                                        + outcome.reason,
+                                    notPrinted ? MessageIcon::Error : MessageIcon::Exclamation, MessageButtons::Ok});
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "platform/PrintServerConnection.h"
+
+// A printer of the print server, as the program's requests name it.
+struct Printer {
+    QString name;
+    std::string uri;       // its printer-uri
+    std::string resource;  // the path that requests about it go to
+};
+
+// The requests a print makes, and what the program reads from their
+// answers.
+
+// Asks for the named printer's description, or for the server's default
+// printer's where no name is given: its name, its address and its default
+// paper.
+IppMessage printerRequest(const QString& name);
+// The printer that an answer to printerRequest describes, if any.
+std::optional<Printer> describedPrinter(ipp_t* answer);
+
+// Opens a job of one document on the paper named as the print server names
+// paper ("iso_a4_210x297mm").
+IppMessage createJobRequest(const Printer& printer, const QString& title, const std::string& paper);
+// The job that an answer to createJobRequest opened; 0 for none.
+int openedJob(ipp_t* answer);
+
+// Sends the job's one document, a PDF that follows the request.
+IppMessage sendDocumentRequest(const Printer& printer, int job);
+
+// Asks how far the job has come.
+IppMessage jobStateRequest(const Printer& printer, int job);
+// Whether the job that an answer to jobStateRequest describes has its
+// document, or has printed it or is printing it.
+bool holdsItsDocument(ipp_t* answer);
+
+IppMessage cancelJobRequest(const Printer& printer, int job);
