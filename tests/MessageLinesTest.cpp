@@ -148,7 +148,7 @@ TEST(MessageLines, EachBoxIsHeardLineByLineAndShownAsDesigned)
         {"interpolation with nothing picked", [&] { pressEnter(window->Text1); }, {2}},
         {"a print that fails",
          [&] {
-             fakes.printer->failure = "принтер по умолчанию не найден.";
+             fakes.printer->outcome = {PrintOutcome::Result::NotPrinted, "принтер по умолчанию не найден."};
              QTest::mouseClick(window->Command8, Qt::LeftButton);
          },
          {1, 1}},
