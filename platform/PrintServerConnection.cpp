@@ -61,8 +61,10 @@ PrintServerConnection::PrintServerConnection(std::chrono::milliseconds silence, 
         return;
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          static_cast<int>(wait.count()), nullptr);
-    if (http_)
-        httpSetTimeout(http_, kClockLookSeconds, keepWaiting, this);
+    if (!http_)
+        return;
+    httpSetTimeout(http_, kClockLookSeconds, keepWaiting, this);
+    ending_.emplace(deadline);
 }
 
 PrintServerConnection::~PrintServerConnection()
@@ -72,8 +74,21 @@ PrintServerConnection::~PrintServerConnection()
 
 void PrintServerConnection::close()
 {
+    ending_.reset();
     httpClose(http_);
     http_ = nullptr;
+}
+
+// libcups may open a new socket for the connection before a request.
+void PrintServerConnection::watchSocket()
+{
+    if (ending_)
+        ending_->watch(httpGetFd(http_));
+}
+
+bool PrintServerConnection::late() const
+{
+    return gaveUp_ || (ending_ && ending_->passed());
 }
 
 // Called by libcups after each short wait without a byte from the server:
@@ -93,12 +108,14 @@ ServerAnswer PrintServerConnection::ask(const IppMessage& request, const std::st
                                         const QByteArray& document)
 {
     const size_t length = ippLength(request.get()) + static_cast<size_t>(document.size());
+    watchSocket();
     http_status_t status = cupsSendRequest(http_, request.get(), resource.c_str(), length);
+    watchSocket();
     if (status == HTTP_STATUS_CONTINUE && !document.isEmpty()) {
         status = cupsWriteRequestData(http_, document.constData(), static_cast<size_t>(document.size()));
         // A server that turns a document down may answer before it has the
         // whole of it, and hang up.
-        if (status == HTTP_STATUS_ERROR && !gaveUp_)
+        if (status == HTTP_STATUS_ERROR && !late())
             status = HTTP_STATUS_CONTINUE;
     }
     while (status == HTTP_STATUS_CONTINUE)
@@ -117,7 +134,7 @@ ServerAnswer PrintServerConnection::answerTo(http_status_t status)
     case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
         return answerOfKind(Kind::Refused);
     case HTTP_STATUS_ERROR:
-        if (gaveUp_)
+        if (late())
             return answerOfKind(Kind::Late);
         // A status line that is not HTTP leaves its own mark.
         return answerOfKind(httpError(http_) == EINVAL ? Kind::Invalid : Kind::Lost);
@@ -139,8 +156,10 @@ ServerAnswer PrintServerConnection::readAnswer()
         if (PrintClock::now() >= deadline_)
             return answerOfKind(Kind::Late);
         const ssize_t count = httpRead2(http_, buffer, sizeof buffer);
+        if (count <= 0 && late())
+            return answerOfKind(Kind::Late);
         if (count < 0)
-            return answerOfKind(gaveUp_ ? Kind::Late : Kind::Lost);
+            return answerOfKind(Kind::Lost);
         if (count == 0)
             break;
         body.append(buffer, count);

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cups/cups.h>
+
+#include "platform/ConnectionDeadline.h"
 
 struct DeleteIppMessage {
     void operator()(ipp_t* message) const { ippDelete(message); }
@@ -37,7 +40,7 @@ using PrintClock = std::chrono::steady_clock;
 // A connection to the CUPS print server that libcups is set to, on which
 // every wait ends within the time given: after `silence` without a byte
 // from the server (counted in whole seconds), and at `deadline` at the
-// latest, however the server answers. An answer is read whole into memory
+// latest, however the server answers: then the connection is ended. An answer is read whole into memory
 // only up to a size that no real answer comes near.
 class PrintServerConnection {
 public:
@@ -56,6 +59,9 @@ public:
 
 private:
     static int keepWaiting(http_t* http, void* connection);
+    // The socket that libcups talks on now is ended at the deadline.
+    void watchSocket();
+    bool late() const;
     ServerAnswer answerTo(http_status_t status);
     ServerAnswer readAnswer();
 
@@ -63,4 +69,5 @@ private:
     PrintClock::time_point deadline_;
     bool gaveUp_ = false;
     http_t* http_ = nullptr;
+    std::optional<ConnectionDeadline> ending_;
 };

@@ -29,6 +29,7 @@ public:
         AnswerNotHttpFirst,   // answers the first request with a line of another protocol
         AnswerNotIppFirst,    // answers the first request with a web page
         AnswerEndlesslyFirst,  // answers the first request with an IPP answer that never ends
+        EndlessHeaderFirst,   // answers the first request with a header that never ends
         Trickle,              // passes the server's answers on one byte a second
         DropDocument,         // keeps the document from the server, then ends the connection
         DropDocumentAndStop,  // the same, and from then on takes no connection
@@ -100,7 +101,7 @@ private:
     {
         return fault_ == Fault::AskForPasswordFirst || fault_ == Fault::FailFirst
             || fault_ == Fault::AnswerNotHttpFirst || fault_ == Fault::AnswerNotIppFirst
-            || fault_ == Fault::AnswerEndlesslyFirst;
+            || fault_ == Fault::AnswerEndlesslyFirst || fault_ == Fault::EndlessHeaderFirst;
     }
 
     QByteArray ownAnswer() const
@@ -117,6 +118,8 @@ private:
         case Fault::AnswerNotIppFirst:
             return "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
                    "Content-Length: 27\r\n\r\n<html>Not a printer</html>\n";
+        case Fault::EndlessHeaderFirst:
+            return "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n";
         default:
             // An IPP answer that announces two gigabytes and opens its
             // group of attributes.
@@ -126,9 +129,12 @@ private:
         }
     }
 
-    // One more value of a text attribute, for an answer without end.
-    static QByteArray endlessPiece()
+    // One more value of a text attribute, or one more line of the header,
+    // for an answer without end.
+    QByteArray endlessPiece() const
     {
+        if (fault_ == Fault::EndlessHeaderFirst)
+            return "X-Note: x\r\n";
         static const QByteArray piece = [] {
             QByteArray bytes("\x41\x00\x04note\x10\x00", 9);
             return bytes + QByteArray(4096, 'x');
@@ -171,7 +177,7 @@ private:
             if (!link.endless && wholeRequest(link.fromClient)) {
                 sendAll(link.client, ownAnswer());
                 answered_ += ownAnswer().size();
-                link.endless = fault_ == Fault::AnswerEndlesslyFirst;
+                link.endless = fault_ == Fault::AnswerEndlesslyFirst || fault_ == Fault::EndlessHeaderFirst;
                 return link.endless;
             }
             return true;

@@ -10,6 +10,7 @@
 #include "tests/Painting.h"
 #include "tests/PrivatePrintServer.h"
 #include "tests/TestSupport.h"
+#include "tests/Watchdog.h"
 
 using namespace std::chrono_literals;
 
@@ -265,6 +266,9 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
         QString report;  // none when the page is printed
         MessageIcon icon;
         bool serverAnswers;  // the program can still reach the server afterwards
+        // The program stops reading an answer for its length: the lines of a
+        // header are read and let go until the time runs out.
+        bool cutShort = true;
     } cases[] = {
         {"HTTP 401 on the first request", Fault::AskForPasswordFirst,
          notPrinted + "сервер печати отказал в доступе или запросил пароль.", MessageIcon::Error, true},
@@ -273,6 +277,8 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
         {"an answer that is not HTTP", Fault::AnswerNotHttpFirst, serverError, MessageIcon::Error, true},
         {"an answer that is not IPP", Fault::AnswerNotIppFirst, serverError, MessageIcon::Error, true},
         {"an answer without end", Fault::AnswerEndlesslyFirst, serverError, MessageIcon::Error, true},
+        {"a header without end", Fault::EndlessHeaderFirst, notPrinted + "сервер печати не ответил вовремя.",
+         MessageIcon::Error, true, false},
         {"an answer trickling in a byte a second", Fault::Trickle,
          notPrinted + "сервер печати не ответил вовремя.", MessageIcon::Error, true},
         {"the connection closed after the document is sent", Fault::DropDocument,
@@ -285,6 +291,9 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
     // The whole print keeps to its time even where the server is never
     // silent for long.
     constexpr PrintTimeLimits limits{10s, 5s, 1s};
+    // A print that overruns its time by far ends the test run, rather than
+    // holding it up.
+    Watchdog overrun(limits.whole + 15s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (!printServerUp())
@@ -293,7 +302,10 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
         FaultyPrintServer faulty(server->socketPath(), c.fault);
         {
             const ScopedEnvironment environment({{"CUPS_SERVER", faulty.socketPath()}});
-            printTheWindow(std::make_unique<QtWindowPrinter>(limits));
+            overrun(std::string("the print with ") + c.what, [&] {
+                printTheWindow(std::make_unique<QtWindowPrinter>(limits));
+                return true;
+            });
         }
 
         if (c.report.isEmpty())
@@ -301,7 +313,9 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
         else
             expectReport(c.report, c.icon);
         EXPECT_LT(waited, limits.whole + 1s);
-        EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+        if (c.cutShort) {
+            EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+        }
         if (c.serverAnswers) {
             EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() ? 1 : 0);
             EXPECT_EQ(server->unfinishedJobs(), "") << "no job is left waiting";
