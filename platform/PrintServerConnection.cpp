@@ -92,7 +92,8 @@ bool PrintServerConnection::late() const
 }
 
 // Called by libcups after each short wait without a byte from the server:
-// 1 to wait on, 0 to give up.
+// 1 to wait on, 0 to give up. It keeps to the deadline also on a socket that
+// libcups opens in the middle of a request, which is not watched.
 int PrintServerConnection::keepWaiting(http_t* http, void* connection)
 {
     auto& self = *static_cast<PrintServerConnection*>(connection);

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -6,18 +5,6 @@
 #include "platform/ChosenDefaultPrinter.h"
 #include "tests/PrivatePrintServer.h"
 #include "tests/TestSupport.h"
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-}  // namespace
 
 TEST(ChosenDefaultPrinter, TheUsersSettingsChooseAsThePrintingSystemsCommandsTakeThem)
 {

@@ -289,13 +289,6 @@ std::map<std::string, std::string> snapshot(const QString& folder)
     return entries;
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 void makeLink(const QString& target, const QString& link)
 {
     std::filesystem::create_symlink(QFile::encodeName(target).toStdString(), QFile::encodeName(link).toStdString());
