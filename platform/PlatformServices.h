@@ -4,7 +4,7 @@
 
 #include "platform/SingleCopyGuard.h"
 #include "platform/MessageBoxes.h"
-#include "platform/WindowPrinter.h"
+#include "platform/printing/WindowPrinter.h"
 
 // What the window asks of the desktop beyond its own widgets.
 struct PlatformServices {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ChosenDefaultPrinter.h"
+#include "platform/printing/ChosenDefaultPrinter.h"
 #include "tests/PrivatePrintServer.h"
 #include "tests/TestSupport.h"
 

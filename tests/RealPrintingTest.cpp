@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "platform/WindowPrinter.h"
+#include "platform/printing/WindowPrinter.h"
 #include "tests/FaultyPrintServer.h"
 #include "tests/Painting.h"
 #include "tests/PrivatePrintServer.h"

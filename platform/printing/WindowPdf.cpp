@@ -1,4 +1,4 @@
-#include "platform/WindowPdf.h"
+#include "platform/printing/WindowPdf.h"
 
 #include <QBuffer>
 #include <QImage>

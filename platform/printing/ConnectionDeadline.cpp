@@ -1,4 +1,4 @@
-#include "platform/ConnectionDeadline.h"
+#include "platform/printing/ConnectionDeadline.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

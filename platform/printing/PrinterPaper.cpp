@@ -1,4 +1,4 @@
-#include "platform/PrinterPaper.h"
+#include "platform/printing/PrinterPaper.h"
 
 #include <QSizeF>
 

@@ -9,7 +9,7 @@
 
 #include <cups/cups.h>
 
-#include "platform/ConnectionDeadline.h"
+#include "platform/printing/ConnectionDeadline.h"
 
 struct DeleteIppMessage {
     void operator()(ipp_t* message) const { ippDelete(message); }

@@ -1,4 +1,4 @@
-#include "platform/ChosenDefaultPrinter.h"
+#include "platform/printing/ChosenDefaultPrinter.h"
 
 #include <QDir>
 #include <QFile>

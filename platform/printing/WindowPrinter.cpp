@@ -1,12 +1,12 @@
-#include "platform/WindowPrinter.h"
+#include "platform/printing/WindowPrinter.h"
 
 #include <QCoreApplication>
 #include <QImage>
 
-#include "platform/ChosenDefaultPrinter.h"
-#include "platform/PrintRequests.h"
-#include "platform/PrinterPaper.h"
-#include "platform/WindowPdf.h"
+#include "platform/printing/ChosenDefaultPrinter.h"
+#include "platform/printing/PrintRequests.h"
+#include "platform/printing/PrinterPaper.h"
+#include "platform/printing/WindowPdf.h"
 
 namespace {
 

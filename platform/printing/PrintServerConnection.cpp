@@ -1,4 +1,4 @@
-#include "platform/PrintServerConnection.h"
+#include "platform/printing/PrintServerConnection.h"
 
 #include <algorithm>
 #include <cerrno>

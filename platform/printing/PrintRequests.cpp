@@ -1,4 +1,4 @@
-#include "platform/PrintRequests.h"
+#include "platform/printing/PrintRequests.h"
 
 namespace {
 

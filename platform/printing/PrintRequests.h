@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/PrintServerConnection.h"
+#include "platform/printing/PrintServerConnection.h"
 
 // A printer of the print server, as the program's requests name it.
 struct Printer {
