@@ -16,6 +16,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using Fault = FaultyPrintServer::Fault;
+
+const QString kNotPrinted = "Страница не напечатана: ";
+
 // The private print server answers at once: short limits are plenty.
 constexpr PrintTimeLimits kShortLimits{2s, 6s, 2s};
 
@@ -110,13 +114,63 @@ protected:
 
     void expectNotPrinted(const QString& reason) const
     {
-        expectReport("Страница не напечатана: " + reason, MessageIcon::Error);
+        expectReport(kNotPrinted + reason, MessageIcon::Error);
+    }
+
+    // A print through a faulty print server in front of the private one.
+    struct FaultCase {
+        const char* what;
+        Fault fault;
+        QString report;  // none when the page is printed
+        MessageIcon icon = MessageIcon::Error;
+        bool serverAnswers = true;  // the program can still reach the server afterwards
+        // The program stops reading an answer for its length: the lines of a
+        // header are read and let go until the time runs out.
+        bool cutShort = true;
+    };
+
+    // Prints through the faulty server and checks what the user is told,
+    // that the print keeps to its time, and what the server is left with.
+    void printThroughFaultyServer(const FaultCase& c)
+    {
+        SCOPED_TRACE(c.what);
+        // The whole print keeps to its time even where the server is never
+        // silent for long.
+        constexpr PrintTimeLimits limits{10s, 5s, 1s};
+        if (!printServerUp())
+            return;
+        ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
+        FaultyPrintServer faulty(server->socketPath(), c.fault);
+        {
+            const ScopedEnvironment environment({{"CUPS_SERVER", faulty.address()}});
+            overrun(std::string("the print with ") + c.what, [&] {
+                printTheWindow(std::make_unique<QtWindowPrinter>(limits));
+                return true;
+            });
+        }
+
+        if (c.report.isEmpty())
+            EXPECT_TRUE(reports().empty()) << reports().front().text.toStdString();
+        else
+            expectReport(c.report, c.icon);
+        EXPECT_LT(waited, limits.whole + 1s);
+        if (c.cutShort) {
+            EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+        }
+        if (c.serverAnswers) {
+            EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() ? 1 : 0);
+            EXPECT_EQ(server->unfinishedJobs(), "") << "no job is left waiting";
+        }
+        server.reset();
     }
 
     FakePlatform fakes;
     std::unique_ptr<Form1> window;
     std::unique_ptr<PrivatePrintServer> server;
     std::chrono::milliseconds waited{};
+    // A print that overruns its time by far ends the test run, rather than
+    // holding it up.
+    Watchdog overrun{20s};
 };
 
 TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
@@ -202,6 +256,23 @@ TEST_F(RealPrinting, APrintNeedsNoTemporaryFile)
     EXPECT_EQ(server->printedJobs().size(), 1);
 }
 
+TEST_F(RealPrinting, APrinterThatOnlyItsKnownUsersMayUseTakesThePageWithTheUsersOwnCredentials)
+{
+    // Every operation on the printer asks who is printing; on the server's
+    // own machine the system vouches for the user.
+    if (!printServerUp("DefaultAuthType Basic\n"
+                       "<Policy known-users>\n  <Limit All>\n    AuthType Default\n    Require valid-user\n"
+                       "    Order deny,allow\n  </Limit>\n</Policy>\n"))
+        return;
+    ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
+    ASSERT_EQ(server->run("lpadmin", {"-p", "Trubomer", "-o", "printer-op-policy=known-users"}), "");
+
+    printTheWindow();
+
+    EXPECT_TRUE(reports().empty()) << reports().front().text.toStdString();
+    EXPECT_EQ(server->printedJobs().size(), 1) << server->log().toStdString();
+}
+
 TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
 {
     const auto defaultPrinter = [](PrivatePrintServer& server) {
@@ -257,71 +328,47 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
 
 TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLimit)
 {
-    using Fault = FaultyPrintServer::Fault;
-    const QString notPrinted = "Страница не напечатана: ";
-    const QString serverError = notPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
-    const struct {
-        const char* what;
-        Fault fault;
-        QString report;  // none when the page is printed
-        MessageIcon icon;
-        bool serverAnswers;  // the program can still reach the server afterwards
-        // The program stops reading an answer for its length: the lines of a
-        // header are read and let go until the time runs out.
-        bool cutShort = true;
-    } cases[] = {
+    const QString serverError = kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
+    const FaultCase cases[] = {
         {"HTTP 401 on the first request", Fault::AskForPasswordFirst,
-         notPrinted + "сервер печати отказал в доступе или запросил пароль.", MessageIcon::Error, true},
-        {"HTTP 500 on the first request", Fault::FailFirst,
-         notPrinted + "сервер печати сообщил об ошибке (HTTP 500).", MessageIcon::Error, true},
-        {"an answer that is not HTTP", Fault::AnswerNotHttpFirst, serverError, MessageIcon::Error, true},
-        {"an answer that is not IPP", Fault::AnswerNotIppFirst, serverError, MessageIcon::Error, true},
-        {"an answer without end", Fault::AnswerEndlesslyFirst, serverError, MessageIcon::Error, true},
-        {"a header without end", Fault::EndlessHeaderFirst, notPrinted + "сервер печати не ответил вовремя.",
+         kNotPrinted + "сервер печати отказал в доступе или запросил пароль."},
+        {"HTTP 500 on the first request", Fault::FailFirst, kNotPrinted + "сервер печати сообщил об ошибке (HTTP 500)."},
+        {"an answer that is not HTTP", Fault::AnswerNotHttpFirst, serverError},
+        {"an answer that is not IPP", Fault::AnswerNotIppFirst, serverError},
+        {"an answer without end", Fault::AnswerEndlesslyFirst, serverError},
+        {"a header without end", Fault::EndlessHeaderFirst, kNotPrinted + "сервер печати не ответил вовремя.",
          MessageIcon::Error, true, false},
-        {"an answer trickling in a byte a second", Fault::Trickle,
-         notPrinted + "сервер печати не ответил вовремя.", MessageIcon::Error, true},
+        {"an answer trickling in a byte a second", Fault::Trickle, kNotPrinted + "сервер печати не ответил вовремя."},
         {"the connection closed after the document is sent", Fault::DropDocument,
-         notPrinted + "связь с сервером печати прервалась.", MessageIcon::Error, true},
+         kNotPrinted + "связь с сервером печати прервалась."},
         {"the connection closed after the document is sent, and the server gone", Fault::DropDocumentAndStop,
          "Неизвестно, напечатана ли страница: связь с сервером печати прервалась.", MessageIcon::Exclamation,
          false},
-        {"the answer to the document lost on its way", Fault::DropAnswerToDocument, "", MessageIcon::Error, true},
+        {"the answer to the document lost on its way", Fault::DropAnswerToDocument, ""},
     };
-    // The whole print keeps to its time even where the server is never
-    // silent for long.
-    constexpr PrintTimeLimits limits{10s, 5s, 1s};
-    // A print that overruns its time by far ends the test run, rather than
-    // holding it up.
-    Watchdog overrun(limits.whole + 15s);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!printServerUp())
-            return;
-        ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
-        FaultyPrintServer faulty(server->socketPath(), c.fault);
-        {
-            const ScopedEnvironment environment({{"CUPS_SERVER", faulty.socketPath()}});
-            overrun(std::string("the print with ") + c.what, [&] {
-                printTheWindow(std::make_unique<QtWindowPrinter>(limits));
-                return true;
-            });
-        }
+    for (const FaultCase& c : cases)
+        printThroughFaultyServer(c);
+}
 
-        if (c.report.isEmpty())
-            EXPECT_TRUE(reports().empty());
-        else
-            expectReport(c.report, c.icon);
-        EXPECT_LT(waited, limits.whole + 1s);
-        if (c.cutShort) {
-            EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
-        }
-        if (c.serverAnswers) {
-            EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() ? 1 : 0);
-            EXPECT_EQ(server->unfinishedJobs(), "") << "no job is left waiting";
-        }
-        server.reset();
-    }
+TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReportedAsItIsWithinTheTimeLimit)
+{
+    const FaultCase cases[] = {
+        {"no \"100 Continue\"", Fault::NoContinue, ""},
+        {"a \"100 Continue\" that comes after the document", Fault::LateContinue, ""},
+        {"HTTP 417 to a request that waits for \"100 Continue\"", Fault::ExpectationFailed, ""},
+        {"success for the document before the document is sent", Fault::AnswerBeforeDocument,
+         kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ)."},
+        {"the server gone after describing the printer", Fault::GoneAfterDescription,
+         kNotPrinted + "сервер печати недоступен."},
+        {"a slow first answer with \"Connection: close\", and then no connection taken",
+         Fault::SlowAnswerThenNoConnection, kNotPrinted + "сервер печати недоступен."},
+        {"the answer to Create-Job lost on its way", Fault::DropAnswerToCreateJob,
+         kNotPrinted + "связь с сервером печати прервалась."},
+        {"HTTP 502 for the document, which the server has printed", Fault::BadGatewayForDocument, ""},
+        {"the document delivered late, so that the cancel comes after it has printed", Fault::DocumentLate, ""},
+    };
+    for (const FaultCase& c : cases)
+        printThroughFaultyServer(c);
 }
 
 TEST_F(RealPrinting, WithoutAPrintServerThePrintIsReported)

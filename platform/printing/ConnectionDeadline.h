@@ -20,7 +20,8 @@ public:
     ConnectionDeadline& operator=(const ConnectionDeadline&) = delete;
 
     // Watches the socket open on the descriptor, in place of the one
-    // watched before; one whose deadline has passed is ended at once.
+    // watched before, or none for -1; a socket given after the deadline is
+    // ended at once.
     void watch(int socket);
     bool passed() const;
 

@@ -1,5 +1,7 @@
 #include "platform/printing/PrintRequests.h"
 
+#include <cstring>
+
 namespace {
 
 IppMessage jobRequest(ipp_op_t operation, const Printer& printer, int job = 0)
@@ -53,17 +55,49 @@ std::optional<Printer> describedPrinter(ipp_t* answer)
     return Printer{QString::fromUtf8(name), uri, resource};
 }
 
-IppMessage createJobRequest(const Printer& printer, const QString& title, const std::string& paper)
+IppMessage createJobRequest(const Printer& printer, const QString& title, const std::string& paper,
+                            const std::string& identifier)
 {
     IppMessage request = jobRequest(IPP_OP_CREATE_JOB, printer);
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
     ippAddString(request.get(), IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, paper.c_str());
+    ippAddString(request.get(), IPP_TAG_JOB, IPP_TAG_URI, "job-uuid", nullptr, identifier.c_str());
     return request;
 }
 
 int openedJob(ipp_t* answer)
 {
     return integer(answer, "job-id");
+}
+
+IppMessage myJobsRequest(const Printer& printer)
+{
+    IppMessage request = jobRequest(IPP_OP_GET_JOBS, printer);
+    ippAddBoolean(request.get(), IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+    askFor(request.get(), {"job-id", "job-uuid"});
+    return request;
+}
+
+int jobWithIdentifier(ipp_t* answer, const std::string& identifier)
+{
+    // Each job's attributes follow one another in a group of their own.
+    int job = 0;
+    bool identified = false;
+    for (ipp_attribute_t* attribute = ippFirstAttribute(answer); attribute; attribute = ippNextAttribute(answer)) {
+        const char* name = ippGetName(attribute);
+        if (!name || ippGetGroupTag(attribute) != IPP_TAG_JOB) {
+            if (identified && job > 0)
+                return job;
+            job = 0;
+            identified = false;
+        } else if (!std::strcmp(name, "job-id") && ippGetValueTag(attribute) == IPP_TAG_INTEGER) {
+            job = ippGetInteger(attribute, 0);
+        } else if (!std::strcmp(name, "job-uuid") && ippGetValueTag(attribute) == IPP_TAG_URI) {
+            identified = identifier == ippGetString(attribute, 0, nullptr);
+        }
+    }
+    return identified ? job : 0;
 }
 
 IppMessage sendDocumentRequest(const Printer& printer, int job)
@@ -81,11 +115,20 @@ IppMessage jobStateRequest(const Printer& printer, int job)
     return request;
 }
 
-bool holdsItsDocument(ipp_t* answer)
+JobState jobState(ipp_t* answer)
 {
-    const int state = ippGetInteger(ippFindAttribute(answer, "job-state", IPP_TAG_ENUM), 0);
-    return integer(answer, "number-of-documents") > 0 || state == IPP_JSTATE_PROCESSING
-        || state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
+    switch (ippGetInteger(ippFindAttribute(answer, "job-state", IPP_TAG_ENUM), 0)) {
+    case IPP_JSTATE_COMPLETED:
+        return JobState::Printed;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return JobState::Ended;
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+        return JobState::HasPage;
+    default:
+        return integer(answer, "number-of-documents") > 0 ? JobState::HasPage : JobState::Waiting;
+    }
 }
 
 IppMessage cancelJobRequest(const Printer& printer, int job)

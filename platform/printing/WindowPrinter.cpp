@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QUuid>
 
 #include "platform/printing/ChosenDefaultPrinter.h"
 #include "platform/printing/PrintRequests.h"
@@ -29,6 +30,8 @@ QString whyNot(const ServerAnswer& answer)
             return QString::fromUtf8(kNoDefaultPrinter);
         return QStringLiteral("сервер печати сообщил об ошибке (%1).")
             .arg(QString::fromUtf8(ippErrorString(ippGetStatusCode(answer.message.get()))));
+    case Kind::Unreachable:
+        return QStringLiteral("сервер печати недоступен.");
     case Kind::Refused:
         return QStringLiteral("сервер печати отказал в доступе или запросил пароль.");
     case Kind::HttpError:
@@ -52,29 +55,58 @@ QString whyNoJob(const ServerAnswer& answer, const Printer& printer)
     return whyNot(answer);
 }
 
+// How far the job has come, as the server says; none where it says nothing.
+std::optional<JobState> askJobState(PrintServer& server, const Printer& printer, int job)
+{
+    const ServerAnswer answer = server.ask(jobStateRequest(printer, job), printer.resource);
+    return answer.succeeded() ? std::optional(jobState(answer.message.get())) : std::nullopt;
+}
+
+// A job that the print opened and whose answer was lost, found by the
+// print's own identifier, is cancelled where it waits for its document.
+void withdrawUnansweredJob(PrintServer server, const Printer& printer, const std::string& identifier)
+{
+    const ServerAnswer jobs = server.ask(myJobsRequest(printer), printer.resource);
+    const int job = jobs.succeeded() ? jobWithIdentifier(jobs.message.get(), identifier) : 0;
+    if (job > 0 && askJobState(server, printer, job) == JobState::Waiting)
+        server.ask(cancelJobRequest(printer, job), printer.resource);
+}
+
 // What became of a job whose document the server has not answered with
-// success, learnt on a connection of its own within the time kept for it. A
-// job left waiting for its document is cancelled. Where the server said no
-// to the document, the page is not printed; where its answer never came,
-// the server is asked whether it has the document.
-PrintOutcome withdraw(const Printer& printer, int job, const ServerAnswer& sent, const PrintTimeLimits& limits,
-                      PrintClock::time_point start)
+// success, learnt from the server itself. A job that has its page keeps it;
+// a job left waiting for its document is cancelled. Where the server cannot
+// say, the page may have come out if the document may have reached it.
+PrintOutcome settle(PrintServer server, const Printer& printer, int job, const ServerAnswer& sent)
 {
     const QString reason = whyNot(sent);
-    const bool saidNo = sent.kind == Kind::Answered || sent.kind == Kind::Refused || sent.kind == Kind::HttpError;
-    PrintServerConnection server(limits.silence, start + limits.whole);
-    if (!saidNo) {
-        if (!server.connected())
+    const PrintOutcome unknown{sent.mayHaveBeenDone() ? Result::Unknown : Result::NotPrinted, reason};
+    std::optional<JobState> state = askJobState(server, printer, job);
+    if (state == JobState::Waiting) {
+        if (server.ask(cancelJobRequest(printer, job), printer.resource).succeeded())
+            return notPrinted(reason);
+        // The server would not cancel it, or its answer was lost: the job
+        // may have got its page meanwhile, and our cancel may yet stop it.
+        state = askJobState(server, printer, job);
+        if (state == JobState::HasPage)
             return {Result::Unknown, reason};
-        const ServerAnswer state = server.ask(jobStateRequest(printer, job), printer.resource);
-        if (!state.succeeded())
-            return {Result::Unknown, reason};
-        if (holdsItsDocument(state.message.get()))
-            return {};
     }
-    if (server.connected())
-        server.ask(cancelJobRequest(printer, job), printer.resource);
+    if (!state)
+        return unknown;
+    switch (*state) {
+    case JobState::HasPage:
+    case JobState::Printed:
+        return {};
+    case JobState::Waiting:
+    case JobState::Ended:
+        break;
+    }
     return notPrinted(reason);
+}
+
+// A new identifier for a job, as IPP writes one.
+std::string newJobIdentifier()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).prepend("urn:uuid:").toStdString();
 }
 
 }  // namespace
@@ -85,9 +117,10 @@ PrintOutcome QtWindowPrinter::print(const QImage& image)
     cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
                        nullptr);
     const PrintClock::time_point start = PrintClock::now();
-    PrintServerConnection server(limits_.silence, start + limits_.whole - limits_.withdrawal);
-    if (!server.connected())
-        return notPrinted(QStringLiteral("сервер печати недоступен."));
+    PrintServer server(limits_.silence, start + limits_.whole - limits_.withdrawal);
+    // What is left to do once the print has failed part-way gets the time
+    // kept for it.
+    const auto withdrawal = [&] { return PrintServer(limits_.silence, start + limits_.whole); };
 
     const ServerAnswer described = server.ask(printerRequest(chosenDefaultPrinter()), "/");
     const std::optional<Printer> printer =
@@ -99,15 +132,17 @@ PrintOutcome QtWindowPrinter::print(const QImage& image)
     if (pdf.isEmpty())
         return notPrinted(QStringLiteral("не удалось подготовить страницу к печати."));
 
+    const std::string identifier = newJobIdentifier();
     const ServerAnswer opened = server.ask(
-        createJobRequest(*printer, QCoreApplication::applicationName(), paper.name), printer->resource);
+        createJobRequest(*printer, QCoreApplication::applicationName(), paper.name, identifier), printer->resource);
     const int job = opened.succeeded() ? openedJob(opened.message.get()) : 0;
-    if (job <= 0)
+    if (job <= 0) {
+        if (opened.succeeded() || opened.mayHaveBeenDone())
+            withdrawUnansweredJob(withdrawal(), *printer, identifier);
         return notPrinted(whyNoJob(opened, *printer));
+    }
     const ServerAnswer sent = server.ask(sendDocumentRequest(*printer, job), printer->resource, pdf);
     if (sent.succeeded())
         return {};
-    // The server gives up on a request whose connection has ended.
-    server.close();
-    return withdraw(*printer, job, sent, limits_, start);
+    return settle(withdrawal(), *printer, job, sent);
 }
