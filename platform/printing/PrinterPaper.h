@@ -13,6 +13,8 @@ struct PrinterPaper {
     std::string name;
 };
 
-// The default paper of the printer that the description names; where it
-// names none, A4 with a margin that office printers print within.
+// The default paper of the printer that the description names. Where it
+// names none, or a size that no paper has, the paper is A4, and where it
+// names margins that no paper has, the margins are those that office
+// printers print within.
 PrinterPaper defaultPaper(ipp_t* printerDescription);
