@@ -195,8 +195,8 @@ PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status)
 }
 
 // Takes the credentials that the server asks for, where the program has
-// them without asking the user: on the server's own machine, the user's
-// identity as the system knows it. They go with every later request.
+// them without asking the user, as on the server's own machine, where the
+// system vouches for the user. They go with every later request.
 bool PrintServer::authenticate(http_t* http, const std::string& resource)
 {
     if (cupsDoAuthentication(http, "POST", resource.c_str()) != 0)
