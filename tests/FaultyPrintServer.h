@@ -143,6 +143,18 @@ private:
         }
     }
 
+    // Reads what has come on the socket onto the bytes; false when the other
+    // end has gone.
+    static bool readOnto(int fd, QByteArray& bytes)
+    {
+        char buffer[65536];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return false;
+        bytes.append(buffer, count);
+        return true;
+    }
+
     // The length of the HTTP message that starts at `from`, its header and
     // as many bytes as the header announces; -1 while it has not all come.
     static qsizetype messageLength(const QByteArray& bytes, qsizetype from = 0)
@@ -276,11 +288,8 @@ private:
     // Reads what the program sent; false when the connection is to end.
     bool fromClient(Link& link)
     {
-        char buffer[65536];
-        const ssize_t count = ::read(link.client, buffer, sizeof buffer);
-        if (count <= 0)
+        if (!readOnto(link.client, link.fromClient))
             return false;
-        link.fromClient.append(buffer, count);
         if (link.server < 0) {
             if (!link.endless && messageLength(link.fromClient) >= 0) {
                 toClient(link, ownAnswer());
@@ -328,17 +337,12 @@ private:
             return;
         sendAll(late_.server, late_.bytes);
         QByteArray answer;
-        char buffer[4096];
         pollfd readable{late_.server, POLLIN, 0};
         for (;;) {
             while (answer.startsWith("HTTP/1.1 1") && messageLength(answer) >= 0)
                 answer.remove(0, messageLength(answer));
-            if (messageLength(answer) >= 0 || ::poll(&readable, 1, 10000) <= 0)
+            if (messageLength(answer) >= 0 || ::poll(&readable, 1, 10000) <= 0 || !readOnto(late_.server, answer))
                 break;
-            const ssize_t count = ::read(late_.server, buffer, sizeof buffer);
-            if (count <= 0)
-                break;
-            answer.append(buffer, count);
         }
         ::close(late_.server);
         late_.server = -1;
@@ -365,11 +369,8 @@ private:
     // Reads what the server answered; false when the connection is to end.
     bool fromServer(Link& link)
     {
-        char buffer[65536];
-        const ssize_t count = ::read(link.server, buffer, sizeof buffer);
-        if (count <= 0)
+        if (!readOnto(link.server, link.fromServer))
             return false;
-        link.fromServer.append(buffer, count);
         for (qsizetype length; (length = messageLength(link.fromServer)) >= 0;) {
             const QByteArray answer = link.fromServer.left(length);
             link.fromServer.remove(0, length);
