@@ -48,7 +48,7 @@ public:
         DropAnswerToCreateJob,  // the connection ends as the server answers Create-Job
         DropAnswerToDocument,   // the connection ends as the server answers the document
         BadGatewayForDocument,  // once the server has printed the document, HTTP 502 in place of its answer
-        // Requests are kept from the server.
+        // Requests are kept from the server, or answered in its place.
         DropDocument,          // the document; then the connection ends
         DropDocumentAndStop,   // the same, and from then on no connection is taken
         DocumentLate,          // the document, and the connection ends; it is delivered, and the job
