@@ -16,6 +16,8 @@
 #include <chrono>
 #include <deque>
 #include <list>
+#include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,43 +25,86 @@
 
 #include "tests/PrivatePrintServer.h"
 
-// A print server in front of another: it passes the bytes on both ways,
-// but for the one fault it is made to have. It listens on a socket of its
-// own, or on a port of the loopback interface for the fault that needs
-// TCP, and runs on a thread of its own, which looks at least every 50 ms
-// whether it is to end.
+// A print server in front of another: it passes each request and its answer
+// on, but for the mishaps it is made to have. Each mishap befalls the
+// requests of one IPP operation, or of any, either every one of them or
+// the nth (counted over the whole print: the program makes one request a
+// connection). It listens on a socket of its own, or on a port of the
+// loopback interface for the mishaps that need TCP, and runs on a thread of
+// its own, which looks at least every 50 ms whether it is to end.
 class FaultyPrintServer {
 public:
-    enum class Fault {
-        // The first request is answered by the faulty server itself.
-        AskForPasswordFirst,   // with HTTP 401, asking for a password
-        FailFirst,             // with HTTP 500
-        AnswerNotHttpFirst,    // with a line of another protocol
-        AnswerNotIppFirst,     // with a web page
-        AnswerEndlesslyFirst,  // with an IPP answer that never ends
-        EndlessHeaderFirst,    // with a header that never ends
-        // The server's answers are passed on, but not as the server sent them.
-        Trickle,                     // one byte a second
-        NoContinue,                  // without the interim "100 Continue"
-        LateContinue,                // each "100 Continue", and what follows it, 1.5 s late
-        SlowAnswerThenNoConnection,  // on TCP: the first answer a header line each 0.3 s, with
-                                     // "Connection: close"; then no connection is taken
-        GoneAfterDescription,   // the first answer whole; then the connection ends and no other is taken
-        DropAnswerToCreateJob,  // the connection ends as the server answers Create-Job
-        DropAnswerToDocument,   // the connection ends as the server answers the document
-        BadGatewayForDocument,  // once the server has printed the document, HTTP 502 in place of its answer
-        // Requests are kept from the server, or answered in its place.
-        DropDocument,          // the document; then the connection ends
-        DropDocumentAndStop,   // the same, and from then on no connection is taken
-        DocumentLate,          // the document, and the connection ends; it is delivered, and the job
-                               // printed, just before a Cancel-Job is passed on
-        ExpectationFailed,     // every request that asks for "100 Continue" is answered with HTTP 417
-        AnswerBeforeDocument,  // Send-Document is answered with success before the document comes
+    enum class What {
+        // What comes back in place of the server's answer: where the request
+        // is kept from the server, or where the server has done it.
+        Unchanged,      // the server's own answer
+        NoAnswer,       // none: the connection ends
+        Silence,        // none, and the connection stays open
+        AskForPassword, // HTTP 401, asking for a password
+        Forbidden,      // HTTP 403
+        InternalError,  // HTTP 500
+        BadGateway,     // HTTP 502
+        NotHttp,        // a line of another protocol
+        NotIpp,         // a web page
+        Endless,        // an IPP answer that announces two gigabytes and never ends
+        EndlessHeader,  // a header that never ends
+        CutInHeader,    // the connection ends in the header
+        CutAnnounced,   // the connection ends in an IPP answer whose length the header announced
+        CutChunked,     // the connection ends in an IPP answer sent in chunks
+        // The request is kept from the server, and answered in its place:
+        SuccessBeforeDocument,  // with success before the document comes
+        ExpectationFailed,      // with HTTP 417 where it asks for "100 Continue" (others pass)
+        KeepDocument,           // not at all: the connection ends, and the request waits for
+                                // a DeliverDocument to be passed on
+        // Before the request goes on, the kept document goes to the server ...
+        DeliverDocument,         // ... which answers it
+        DeliverPrintedDocument,  // ... and prints it
+        // The server's answers are passed on, but not as the server sent them:
+        Trickle,          // one byte a second
+        NoContinue,       // without the interim "100 Continue"
+        LateContinue,     // each "100 Continue", and what follows it, 1.5 s late
+        TwoContinues,     // each "100 Continue" twice
+        Processing,       // each final answer after an interim "102 Processing"
+        OtherSuccess,     // each answer of success with the IPP status `status`
+        SlowlyThenGone,   // on TCP: a header line each 0.3 s, with "Connection: close"; then no
+                          // connection is taken
+        // On TCP: no connection is taken, from the start.
+        NoConnection,
     };
 
-    FaultyPrintServer(const QString& serverSocket, Fault fault) : server_(serverSocket), fault_(fault)
+    struct Mishap {
+        What what;
+        int operation = 0;          // the IPP operation of the requests it befalls; 0 for any
+        int nth = 0;                // which of those requests, from 1; 0 for every one
+        bool serverDoesIt = false;  // the request goes to the server, and what comes back is the mishap
+        bool thenGone = false;      // once it has befallen, no connection is taken
+        int status = 0;             // the IPP status of OtherSuccess
+
+        // The same, after which no connection is taken.
+        Mishap gone() const
+        {
+            Mishap then = *this;
+            then.thenGone = true;
+            return then;
+        }
+    };
+
+    // The nth request of the operation is kept from the server and answered
+    // in its place as `what` says.
+    static Mishap request(int operation, What what, int nth = 1) { return {what, operation, nth}; }
+    // The server does the nth request of the operation, and its answer is
+    // replaced as `what` says.
+    static Mishap answerTo(int operation, What what, int nth = 1) { return {what, operation, nth, true}; }
+    // What befalls every request, or every answer.
+    static Mishap every(What what, int status = 0) { return {what, 0, 0, false, false, status}; }
+
+    FaultyPrintServer(const QString& serverSocket, std::vector<Mishap> mishaps)
+        : server_(serverSocket), mishaps_(std::move(mishaps))
     {
-        if (fault_ == Fault::SlowAnswerThenNoConnection) {
+        const bool tcp = std::any_of(mishaps_.begin(), mishaps_.end(), [](const Mishap& mishap) {
+            return mishap.what == What::SlowlyThenGone || mishap.what == What::NoConnection;
+        });
+        if (tcp) {
             listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in address{};
             address.sin_family = AF_INET;
@@ -75,6 +120,9 @@ public:
             ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         }
         ::listen(listener_, 8);
+        if (std::any_of(mishaps_.begin(), mishaps_.end(),
+                        [](const Mishap& mishap) { return mishap.what == What::NoConnection; }))
+            stopTaking();
         thread_ = std::thread([this] { run(); });
     }
 
@@ -82,7 +130,7 @@ public:
     {
         ending_ = true;
         thread_.join();
-        for (int fd : {listener_, filler_, late_.server})
+        for (int fd : {listener_, filler_})
             if (fd >= 0)
                 ::close(fd);
     }
@@ -99,37 +147,28 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    struct Link {
-        int client = -1;
-        int server = -1;
-        bool first = false;         // the first connection taken
-        QByteArray fromClient;      // all the program has sent
-        qsizetype passedOn = 0;     // how much of it has gone on to the server
-        QByteArray fromServer;      // what the server answered that is not yet a whole message
-        std::size_t answers = 0;    // final answers the server has sent
-        bool endless = false;       // answering without end
-        std::deque<QByteArray> paced;  // pieces of answers that wait for their time
-        Clock::time_point nextPiece;
-        Clock::duration pace{};
-        bool endWhenPaced = false;  // the connection ends once the paced pieces are out
-    };
-
-    // A request as far as it has come: its operation is known once its
-    // header and the first bytes of its IPP message are there.
+    // A request once its header and the first bytes of its IPP message are
+    // there.
     struct Request {
         int operation = 0;
         bool asksToContinue = false;
     };
 
-    struct Requests {
-        std::vector<Request> known;
-        qsizetype knownUpTo = 0;  // where a request starts whose operation is not known yet
-    };
-
-    // The document kept from the server, on its connection to the server.
-    struct KeptDocument {
+    struct Link {
+        int client = -1;
         int server = -1;
-        QByteArray bytes;
+        QByteArray request;        // all the program has sent
+        qsizetype passedOn = 0;    // how much of it has gone on to the server
+        bool known = false;        // the request's operation is known, and what befalls it
+        const Mishap* mishap = nullptr;
+        bool kept = false;         // the request is kept from the server
+        bool answered = false;     // a kept request has had its answer
+        QByteArray fromServer;     // what the server answered that is not yet a whole message
+        QByteArray endlessPiece;   // sent again and again, where the answer never ends
+        std::deque<QByteArray> paced;  // pieces of answers that wait for their time
+        Clock::time_point nextPiece;
+        Clock::duration pace{};
+        bool endWhenPaced = false;  // the connection ends once the paced pieces are out
     };
 
     static void sendAll(int fd, const QByteArray& bytes)
@@ -155,87 +194,96 @@ private:
         return true;
     }
 
-    // The length of the HTTP message that starts at `from`, its header and
-    // as many bytes as the header announces; -1 while it has not all come.
-    static qsizetype messageLength(const QByteArray& bytes, qsizetype from = 0)
+    // The length of the HTTP message at the start of the bytes, its header
+    // and as many bytes as the header announces; -1 while it has not all
+    // come.
+    static qsizetype messageLength(const QByteArray& bytes)
     {
-        const qsizetype headerEnd = bytes.indexOf("\r\n\r\n", from);
+        const qsizetype headerEnd = bytes.indexOf("\r\n\r\n");
         if (headerEnd < 0)
             return -1;
-        const QByteArray header = bytes.mid(from, headerEnd - from).toLower();
+        const QByteArray header = bytes.left(headerEnd).toLower();
         const qsizetype field = header.indexOf("content-length:");
         const qsizetype announced =
             field < 0 ? 0 : header.mid(field + 15, header.indexOf('\r', field) - field - 15).trimmed().toLongLong();
-        const qsizetype length = headerEnd + 4 - from + announced;
-        return bytes.size() - from >= length ? length : -1;
+        const qsizetype length = headerEnd + 4 + announced;
+        return bytes.size() >= length ? length : -1;
     }
 
-    static Requests requestsIn(const QByteArray& bytes)
+    static std::optional<Request> requestIn(const QByteArray& bytes)
     {
-        Requests requests;
-        qsizetype at = 0;
-        while (at < bytes.size()) {
-            const qsizetype headerEnd = bytes.indexOf("\r\n\r\n", at);
-            if (headerEnd < 0 || bytes.size() < headerEnd + 8)
-                break;
-            const QByteArray header = bytes.mid(at, headerEnd - at).toLower();
-            requests.known.push_back({(static_cast<uchar>(bytes[headerEnd + 6]) << 8)
-                                          | static_cast<uchar>(bytes[headerEnd + 7]),
-                                      header.contains("\r\nexpect:")});
-            const qsizetype length = messageLength(bytes, at);
-            if (length < 0) {
-                at = bytes.size();
-                break;
-            }
-            at += length;
+        const qsizetype headerEnd = bytes.indexOf("\r\n\r\n");
+        if (headerEnd < 0 || bytes.size() < headerEnd + 8)
+            return std::nullopt;
+        return Request{(static_cast<uchar>(bytes[headerEnd + 6]) << 8) | static_cast<uchar>(bytes[headerEnd + 7]),
+                       bytes.left(headerEnd).toLower().contains("\r\nexpect:")};
+    }
+
+    static bool replacesAnswer(What what) { return what <= What::CutChunked; }
+
+    // The first mishap that befalls the request, counted among the print's
+    // requests.
+    const Mishap* befalling(const Request& request)
+    {
+        ++total_;
+        const int ofOperation = ++counts_[request.operation];
+        for (const Mishap& mishap : mishaps_) {
+            const bool operation = mishap.operation == 0 || mishap.operation == request.operation;
+            const int count = mishap.operation == 0 ? total_ : ofOperation;
+            if (mishap.what != What::NoConnection && operation && (mishap.nth == 0 || mishap.nth == count))
+                return &mishap;
         }
-        requests.knownUpTo = at;
-        return requests;
+        return nullptr;
     }
 
-    bool answersFirstItself() const
+    // The first bytes of an answer that never ends; the piece it goes on
+    // with is endlessPiece().
+    static QByteArray answerBytes(What what)
     {
-        return fault_ == Fault::AskForPasswordFirst || fault_ == Fault::FailFirst
-            || fault_ == Fault::AnswerNotHttpFirst || fault_ == Fault::AnswerNotIppFirst
-            || fault_ == Fault::AnswerEndlesslyFirst || fault_ == Fault::EndlessHeaderFirst;
-    }
-
-    QByteArray ownAnswer() const
-    {
-        switch (fault_) {
-        case Fault::AskForPasswordFirst:
+        // The start of an IPP answer: version 2.0, success, request 1, and
+        // the group of printer attributes opened.
+        const QByteArray ippStart("\x02\x00\x00\x00\x00\x00\x00\x01\x04", 9);
+        switch (what) {
+        case What::AskForPassword:
             return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n";
-        case Fault::FailFirst:
+        case What::Forbidden:
+            return "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+        case What::InternalError:
             return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
-        case Fault::AnswerNotHttpFirst:
+        case What::BadGateway:
+            return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        case What::NotHttp:
             return "220 mail.example.org ESMTP ready\r\n";
-        // Answers of success come, as the print server's do, after the
-        // word to go on with the request.
-        case Fault::AnswerNotIppFirst:
-            return "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
-                   "Content-Length: 27\r\n\r\n<html>Not a printer</html>\n";
-        case Fault::EndlessHeaderFirst:
-            return "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n";
+        case What::NotIpp:
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 27\r\n\r\n<html>Not a printer</html>\n";
+        case What::Endless:
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 2000000000\r\n\r\n" + ippStart;
+        case What::EndlessHeader:
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n";
+        case What::CutInHeader:
+            return "HTTP/1.1 200 OK\r\nContent-Type: applic";
+        case What::CutAnnounced:
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 200\r\n\r\n" + ippStart;
+        case What::CutChunked:
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n"
+                + ippStart + "\r\n";
+        case What::SuccessBeforeDocument:
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 9\r\n\r\n"
+                + QByteArray("\x02\x00\x00\x00\x00\x00\x00\x01\x03", 9);
+        case What::ExpectationFailed:
+            return "HTTP/1.1 417 Expectation Failed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         default:
-            // An IPP answer that announces two gigabytes and opens its
-            // group of attributes.
-            return QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
-                              "Content-Length: 2000000000\r\n\r\n")
-                + QByteArray("\x02\x00\x00\x00\x00\x00\x00\x01\x04", 9);
+            return {};
         }
     }
 
-    // One more value of a text attribute, or one more line of the header,
+    // One more line of the header, or one more value of a text attribute,
     // for an answer without end.
-    QByteArray endlessPiece() const
+    static QByteArray endlessPiece(What what)
     {
-        if (fault_ == Fault::EndlessHeaderFirst)
+        if (what == What::EndlessHeader)
             return "X-Note: x\r\n";
-        static const QByteArray piece = [] {
-            QByteArray bytes("\x41\x00\x04note\x10\x00", 9);
-            return bytes + QByteArray(4096, 'x');
-        }();
-        return piece;
+        return QByteArray("\x41\x00\x04note\x10\x00", 9) + QByteArray(4096, 'x');
     }
 
     void take()
@@ -244,13 +292,9 @@ private:
         link.client = ::accept(listener_, nullptr, nullptr);
         if (link.client < 0)
             return;
-        link.first = !tookOne_;
-        tookOne_ = true;
-        if (!(link.first && answersFirstItself())) {
-            link.server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            const sockaddr_un address = unixSocketAddress(server_);
-            ::connect(link.server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        }
+        link.server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = unixSocketAddress(server_);
+        ::connect(link.server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         links_.push_back(std::move(link));
     }
 
@@ -258,18 +302,20 @@ private:
     // queue of connections to be taken is cut to one, which is then filled.
     void stopTaking()
     {
+        if (!taking_)
+            return;
         taking_ = false;
-        if (fault_ != Fault::SlowAnswerThenNoConnection) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        if (address.ss_family != AF_INET) {
             ::close(listener_);
             listener_ = -1;
             return;
         }
         ::listen(listener_, 0);
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::connect(filler_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::connect(filler_, reinterpret_cast<const sockaddr*>(&address), length);
     }
 
     void toClient(Link& link, const QByteArray& bytes)
@@ -278,92 +324,118 @@ private:
         answered_ += bytes.size();
     }
 
-    // The last answer on the connection, which then ends.
-    bool answerAndEnd(Link& link, const QByteArray& answer)
+    // Passes bytes of answers on in their turn, after those that wait for
+    // their time.
+    void pass(Link& link, const QByteArray& bytes)
     {
-        toClient(link, answer);
-        return false;
+        if (link.paced.empty())
+            toClient(link, bytes);
+        else
+            link.paced.push_back(bytes);
+    }
+
+    // Answers in the server's place as the mishap says; false when the
+    // connection is to end.
+    bool answerInstead(Link& link, What what)
+    {
+        if (link.mishap->thenGone)
+            stopTaking();
+        toClient(link, answerBytes(what));
+        if (what == What::Endless || what == What::EndlessHeader)
+            link.endlessPiece = endlessPiece(what);
+        return what == What::Silence || !link.endlessPiece.isEmpty();
+    }
+
+    // What befalls the request once it is known; false when the connection
+    // is to end.
+    bool onRequest(Link& link, const Request& request)
+    {
+        link.mishap = befalling(request);
+        if (!link.mishap)
+            return true;
+        const What what = link.mishap->what;
+        switch (what) {
+        case What::DeliverDocument:
+        case What::DeliverPrintedDocument:
+            deliverKeptDocument(what == What::DeliverPrintedDocument);
+            return true;
+        case What::ExpectationFailed:
+            if (!request.asksToContinue) {
+                link.mishap = nullptr;
+                return true;
+            }
+            return answerInstead(link, what);
+        case What::SuccessBeforeDocument:
+            return answerInstead(link, what);
+        default:
+            break;
+        }
+        link.kept = what == What::KeepDocument || (replacesAnswer(what) && !link.mishap->serverDoesIt);
+        // The word to go on comes, as from the server, to a kept request
+        // that asks for it.
+        if (link.kept && request.asksToContinue)
+            toClient(link, "HTTP/1.1 100 Continue\r\n\r\n");
+        return true;
     }
 
     // Reads what the program sent; false when the connection is to end.
     bool fromClient(Link& link)
     {
-        if (!readOnto(link.client, link.fromClient))
+        if (!readOnto(link.client, link.request))
             return false;
-        if (link.server < 0) {
-            if (!link.endless && messageLength(link.fromClient) >= 0) {
-                toClient(link, ownAnswer());
-                link.endless = fault_ == Fault::AnswerEndlesslyFirst || fault_ == Fault::EndlessHeaderFirst;
-                return link.endless;
-            }
+        if (!link.known) {
+            const std::optional<Request> request = requestIn(link.request);
+            if (!request)
+                return true;
+            link.known = true;
+            if (!onRequest(link, *request))
+                return false;
+        }
+        if (!link.kept) {
+            sendAll(link.server, link.request.mid(link.passedOn));
+            link.passedOn = link.request.size();
             return true;
         }
-        const Requests requests = requestsIn(link.fromClient);
-        for (const Request& request : requests.known) {
-            if (fault_ == Fault::ExpectationFailed && request.asksToContinue)
-                return answerAndEnd(link, "HTTP/1.1 417 Expectation Failed\r\nContent-Length: 0\r\n"
-                                           "Connection: close\r\n\r\n");
-            if (fault_ == Fault::AnswerBeforeDocument && request.operation == IPP_OP_SEND_DOCUMENT)
-                return answerAndEnd(link, QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
-                                                      "Content-Length: 9\r\n\r\n")
-                                               + QByteArray("\x02\x00\x00\x00\x00\x00\x00\x01\x03", 9));
-            if (fault_ == Fault::DocumentLate && request.operation == IPP_OP_CANCEL_JOB)
-                deliverKeptDocument();
-        }
-        const bool keepsDocument = fault_ == Fault::DropDocument || fault_ == Fault::DropDocumentAndStop
-            || fault_ == Fault::DocumentLate;
-        qsizetype passUpTo = requests.knownUpTo;
-        if (keepsDocument && link.fromClient.contains("%PDF-"))
-            passUpTo = link.fromClient.indexOf("%PDF-");
-        sendAll(link.server, link.fromClient.mid(link.passedOn, passUpTo - link.passedOn));
-        link.passedOn = std::max(link.passedOn, passUpTo);
-        if (keepsDocument && link.fromClient.contains("%%EOF")) {
-            if (fault_ == Fault::DropDocumentAndStop)
-                stopTaking();
-            if (fault_ == Fault::DocumentLate) {
-                late_ = {link.server, link.fromClient.mid(link.passedOn)};
-                link.server = -1;
-            }
-            return false;
-        }
-        return true;
+        if (link.answered || messageLength(link.request) < 0)
+            return true;
+        link.answered = true;
+        if (link.mishap->what != What::KeepDocument)
+            return answerInstead(link, link.mishap->what);
+        kept_ = link.request;
+        return false;
     }
 
-    // Hands the kept document to the server, waits for its answer and
-    // until the server has printed it.
-    void deliverKeptDocument()
+    // Hands the kept request with its document to the server on a
+    // connection of its own, and waits for its answer, and until the server
+    // has printed it where asked.
+    void deliverKeptDocument(bool untilPrinted)
     {
-        if (late_.server < 0)
+        if (kept_.isEmpty())
             return;
-        sendAll(late_.server, late_.bytes);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = unixSocketAddress(server_);
+        ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sendAll(server, kept_);
+        kept_.clear();
         QByteArray answer;
-        pollfd readable{late_.server, POLLIN, 0};
+        pollfd readable{server, POLLIN, 0};
         for (;;) {
             while (answer.startsWith("HTTP/1.1 1") && messageLength(answer) >= 0)
                 answer.remove(0, messageLength(answer));
-            if (messageLength(answer) >= 0 || ::poll(&readable, 1, 10000) <= 0 || !readOnto(late_.server, answer))
+            if (messageLength(answer) >= 0 || ::poll(&readable, 1, 10000) <= 0 || !readOnto(server, answer))
                 break;
         }
-        ::close(late_.server);
-        late_.server = -1;
-        waitUntilServerHasPrinted();
+        ::close(server);
+        if (untilPrinted)
+            waitUntilServerHasPrinted();
     }
 
     // Waits, for at most 10 s, until the server behind has no job left to
     // print.
     void waitUntilServerHasPrinted() const
     {
-        for (int i = 0; i < 200; ++i) {
-            http_t* http = httpConnect2(server_.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                                        HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
-            cups_job_t* jobs = nullptr;
-            const int active = http ? cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE) : -1;
-            cupsFreeJobs(std::max(active, 0), jobs);
-            httpClose(http);
-            if (active == 0)
-                return;
+        for (int i = 0; i < 200 && !jobsToPrint(server_).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
     }
 
     // Reads what the server answered; false when the connection is to end.
@@ -385,27 +457,47 @@ private:
     bool onAnswer(Link& link, QByteArray answer)
     {
         const bool interim = answer.startsWith("HTTP/1.1 1");
-        const std::vector<Request> requests = requestsIn(link.fromClient).known;
-        const int operation = link.answers < requests.size() ? requests[link.answers].operation : 0;
-        if (!interim)
-            ++link.answers;
-        switch (fault_) {
-        case Fault::Trickle:
+        const What what = link.mishap ? link.mishap->what : What::Unchanged;
+        if (link.mishap && link.mishap->serverDoesIt && !interim) {
+            if (what != What::Unchanged)
+                return answerInstead(link, what);
+            if (link.mishap->thenGone)
+                stopTaking();
+            toClient(link, answer);
+            return false;
+        }
+        switch (what) {
+        case What::Trickle:
             link.pace = std::chrono::seconds(1);
             for (char byte : answer)
                 link.paced.emplace_back(1, byte);
             return true;
-        case Fault::NoContinue:
+        case What::NoContinue:
             if (!interim)
-                toClient(link, answer);
+                pass(link, answer);
             return true;
-        case Fault::LateContinue:
+        case What::LateContinue:
             if (interim)
                 link.nextPiece = Clock::now() + std::chrono::milliseconds(1500);
             link.paced.push_back(answer);
             return true;
-        case Fault::SlowAnswerThenNoConnection:
-            if (!link.first || interim)
+        case What::TwoContinues:
+            if (interim)
+                pass(link, answer);
+            break;
+        case What::Processing:
+            if (!interim)
+                pass(link, "HTTP/1.1 102 Processing\r\n\r\n");
+            break;
+        case What::OtherSuccess:
+            if (const qsizetype body = answer.indexOf("\r\n\r\n") + 4;
+                !interim && answer.size() >= body + 4 && answer[body + 2] == '\0') {
+                answer[body + 2] = static_cast<char>(link.mishap->status >> 8);
+                answer[body + 3] = static_cast<char>(link.mishap->status & 0xff);
+            }
+            break;
+        case What::SlowlyThenGone:
+            if (interim)
                 break;
             link.pace = std::chrono::milliseconds(300);
             link.endWhenPaced = true;
@@ -418,27 +510,10 @@ private:
             }
             link.paced.push_back(answer.mid(answer.indexOf("\r\n\r\n") + 2));
             return true;
-        case Fault::GoneAfterDescription:
-            if (!link.first || interim)
-                break;
-            stopTaking();
-            return answerAndEnd(link, answer);
-        case Fault::DropAnswerToCreateJob:
-            return interim || operation != IPP_OP_CREATE_JOB ? (toClient(link, answer), true) : false;
-        case Fault::DropAnswerToDocument:
-            return interim || operation != IPP_OP_SEND_DOCUMENT ? (toClient(link, answer), true) : false;
-        case Fault::BadGatewayForDocument:
-            if (interim || operation != IPP_OP_SEND_DOCUMENT)
-                break;
-            waitUntilServerHasPrinted();
-            return answerAndEnd(link, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         default:
             break;
         }
-        if (link.paced.empty())
-            toClient(link, answer);
-        else
-            link.paced.push_back(answer);
+        pass(link, answer);
         return true;
     }
 
@@ -469,7 +544,8 @@ private:
         while (!ending_) {
             std::vector<pollfd> watched{{taking_ ? listener_ : -1, POLLIN, 0}};
             for (const Link& link : links_) {
-                watched.push_back({link.client, static_cast<short>(POLLIN | (link.endless ? POLLOUT : 0)), 0});
+                const short events = POLLIN | (link.endlessPiece.isEmpty() ? 0 : POLLOUT);
+                watched.push_back({link.client, events, 0});
                 watched.push_back({link.server, POLLIN, 0});
             }
             ::poll(watched.data(), watched.size(), 50);
@@ -485,10 +561,10 @@ private:
                 bool goesOn = true;
                 if (client.revents & (POLLIN | POLLHUP | POLLERR))
                     goesOn = fromClient(link);
-                if (goesOn && link.server >= 0 && (server.revents & (POLLIN | POLLHUP | POLLERR)))
+                if (goesOn && !link.kept && (server.revents & (POLLIN | POLLHUP | POLLERR)))
                     goesOn = fromServer(link);
-                if (goesOn && link.endless && (client.revents & POLLOUT))
-                    toClient(link, endlessPiece());
+                if (goesOn && !link.endlessPiece.isEmpty() && (client.revents & POLLOUT))
+                    toClient(link, link.endlessPiece);
                 if (goesOn)
                     goesOn = sendPaced(link);
                 if (!goesOn)
@@ -502,13 +578,14 @@ private:
 
     QTemporaryDir folder_{QDir::tempPath() + "/faulty-server-XXXXXX"};
     QString server_;
-    Fault fault_;
+    std::vector<Mishap> mishaps_;
     QString address_;
     int listener_ = -1;
     int filler_ = -1;  // the connection that fills the queue of connections to be taken
     bool taking_ = true;
-    bool tookOne_ = false;
-    KeptDocument late_;
+    int total_ = 0;                // requests known so far
+    std::map<int, int> counts_;    // of them, those of each operation
+    QByteArray kept_;              // a request kept from the server with its document
     std::list<Link> links_;
     std::atomic<bool> ending_{false};
     std::atomic<qint64> answered_{0};

@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <cups/cups.h>
 
@@ -104,6 +106,36 @@ inline QString printerDescription(const QString& paper, QSize size, int margin)
               .arg(dimensions);
 }
 
+// A connection to the print server on the socket; none where it does not
+// take one within 5 s.
+inline http_t* connectToServer(const QString& serverSocket)
+{
+    return httpConnect2(serverSocket.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
+                        HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+}
+
+// The numbers of the jobs of the print server on the socket that are in
+// one of the states.
+inline std::vector<int> jobsIn(const QString& serverSocket, std::initializer_list<ipp_jstate_t> states)
+{
+    http_t* http = connectToServer(serverSocket);
+    cups_job_t* jobs = nullptr;
+    const int count = http ? std::max(cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL), 0) : 0;
+    std::vector<int> found;
+    for (int i = 0; i < count; ++i)
+        if (std::find(states.begin(), states.end(), jobs[i].state) != states.end())
+            found.push_back(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return found;
+}
+
+// The jobs that the print server has yet to print, or is printing.
+inline std::vector<int> jobsToPrint(const QString& serverSocket)
+{
+    return jobsIn(serverSocket, {IPP_JSTATE_PENDING, IPP_JSTATE_PROCESSING});
+}
+
 inline QString cupsTool(const QString& name)
 {
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
@@ -121,7 +153,7 @@ public:
     {
         if (cupsTool("cupsd").isEmpty())
             return "cupsd is not installed (Debian package cups-daemon)";
-        for (const char* tool : {"lpadmin", "cupsreject", "lpstat"})
+        for (const char* tool : {"lpadmin", "cupsreject", "cupsdisable", "cupsenable"})
             if (cupsTool(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (Debian package cups-client)").arg(tool);
         return {};
@@ -234,37 +266,47 @@ public:
         return failure.isEmpty() ? run("lpadmin", {"-d", name}) : failure;
     }
 
-    // The jobs that the server has yet to finish, as lpstat lists them.
-    QString unfinishedJobs() const
+    // Opens a job of the user's on the printer, at the priority (1 to 100),
+    // that waits for its document; its number.
+    int openJobWithoutDocument(const QString& printer, int priority) const
     {
-        QProcess lpstat;
-        lpstat.setProcessEnvironment(toolEnvironment());
-        lpstat.start(cupsTool("lpstat"), {"-W", "not-completed", "-o"});
-        lpstat.waitForFinished(10000);
-        return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).trimmed();
+        http_t* http = connectToServer(socketPath());
+        cups_option_t* options = nullptr;
+        const int count = cupsAddOption("job-priority", QByteArray::number(priority).constData(), 0, &options);
+        const int job = cupsCreateJob(http, printer.toUtf8().constData(), "another print", count, options);
+        cupsFreeOptions(count, options);
+        httpClose(http);
+        return job;
     }
 
-    // The paper that the server has noted for the job of that number.
-    QString jobPaper(int job) const
+    // The jobs that the server has yet to finish, also those held without
+    // their document.
+    std::vector<int> unfinishedJobs() const
     {
-        http_t* http = httpConnect2(socketPath().toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                                    HTTP_ENCRYPTION_IF_REQUESTED, 1, 10000, nullptr);
+        return jobsIn(socketPath(), {IPP_JSTATE_PENDING, IPP_JSTATE_HELD, IPP_JSTATE_PROCESSING, IPP_JSTATE_STOPPED});
+    }
+
+    // What the server has noted for the job of that number under the
+    // attribute's name, such as its paper ("media").
+    QString jobAttribute(int job, const char* name) const
+    {
+        http_t* http = connectToServer(socketPath());
         ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
                      QStringLiteral("ipp://localhost/jobs/%1").arg(job).toUtf8().constData());
         ipp_t* answer = cupsDoRequest(http, request, "/");
-        const QString paper =
-            QString::fromUtf8(ippGetString(ippFindAttribute(answer, "media", IPP_TAG_KEYWORD), 0, nullptr));
+        const QString value =
+            QString::fromUtf8(ippGetString(ippFindAttribute(answer, name, IPP_TAG_ZERO), 0, nullptr));
         ippDelete(answer);
         httpClose(http);
-        return paper;
+        return value;
     }
 
     // The jobs the backend has written, once the server has no job left
     // to print (at most 20 s).
     QStringList printedJobs()
     {
-        for (int i = 0; i < 200 && !unfinishedJobs().isEmpty(); ++i)
+        for (int i = 0; i < 200 && !jobsToPrint(socketPath()).empty(); ++i)
             QThread::msleep(100);
         QStringList jobs;
         for (const QString& name : QDir(path("jobs")).entryList({"job-*.pdf"}, QDir::Files))

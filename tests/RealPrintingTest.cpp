@@ -16,7 +16,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Fault = FaultyPrintServer::Fault;
+using Faulty = FaultyPrintServer;
+using What = FaultyPrintServer::What;
+using Mishap = FaultyPrintServer::Mishap;
+
+// The requests of a print, by their IPP operations.
+constexpr int kDescribe = IPP_OP_CUPS_GET_DEFAULT;
+constexpr int kOpen = IPP_OP_CREATE_JOB;
+constexpr int kDocument = IPP_OP_SEND_DOCUMENT;
+constexpr int kState = IPP_OP_GET_JOB_ATTRIBUTES;
+constexpr int kCancel = IPP_OP_CANCEL_JOB;
+constexpr int kMyJobs = IPP_OP_GET_JOBS;
 
 const QString kNotPrinted = "Страница не напечатана: ";
 
@@ -120,13 +130,20 @@ protected:
     // A print through a faulty print server in front of the private one.
     struct FaultCase {
         const char* what;
-        Fault fault;
+        std::vector<Mishap> mishaps;
         QString report;  // none when the page is printed
         MessageIcon icon = MessageIcon::Error;
-        bool serverAnswers = true;  // the program can still reach the server afterwards
+        bool pagePrinted = false;  // the page comes out although a box was shown
+        bool jobLeft = false;      // the server keeps the print's job: it could not be withdrawn
         // The program stops reading an answer for its length: the lines of a
         // header are read and let go until the time runs out.
         bool cutShort = true;
+        // The whole print keeps to its time even where the server is never
+        // silent for long.
+        PrintTimeLimits limits{10s, 5s, 1s};
+        std::chrono::milliseconds endsBy{};  // by when the print is over; where none, its whole time and a second
+        bool printerPaused = false;  // the printer holds its jobs until the print is over
+        bool othersWaiting = false;  // the user has two other jobs on the printer, waiting for their documents
     };
 
     // Prints through the faulty server and checks what the user is told,
@@ -134,33 +151,47 @@ protected:
     void printThroughFaultyServer(const FaultCase& c)
     {
         SCOPED_TRACE(c.what);
-        // The whole print keeps to its time even where the server is never
-        // silent for long.
-        constexpr PrintTimeLimits limits{10s, 5s, 1s};
         if (!printServerUp())
             return;
         ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
-        FaultyPrintServer faulty(server->socketPath(), c.fault);
+        std::vector<int> others;
+        // Listed among the user's jobs before the print's own job, and after it.
+        for (int priority : {100, 1})
+            if (c.othersWaiting)
+                others.push_back(server->openJobWithoutDocument("Trubomer", priority));
+        if (c.printerPaused) {
+            ASSERT_EQ(server->run("cupsdisable", {"Trubomer"}), "");
+        }
         {
+            FaultyPrintServer faulty(server->socketPath(), c.mishaps);
             const ScopedEnvironment environment({{"CUPS_SERVER", faulty.address()}});
             overrun(std::string("the print with ") + c.what, [&] {
-                printTheWindow(std::make_unique<QtWindowPrinter>(limits));
+                printTheWindow(std::make_unique<QtWindowPrinter>(c.limits));
                 return true;
             });
+            if (c.cutShort) {
+                EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+            }
+        }
+        if (c.printerPaused) {
+            ASSERT_EQ(server->run("cupsenable", {"Trubomer"}), "");
         }
 
         if (c.report.isEmpty())
             EXPECT_TRUE(reports().empty()) << reports().front().text.toStdString();
         else
             expectReport(c.report, c.icon);
-        EXPECT_LT(waited, limits.whole + 1s);
-        if (c.cutShort) {
-            EXPECT_LT(faulty.bytesAnswered(), 4 << 20) << "the program reads no answer without end";
+        EXPECT_LT(waited, c.endsBy > 0ms ? c.endsBy : c.limits.whole + 1s);
+        EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() || c.pagePrinted ? 1 : 0);
+        std::vector<int> left = server->unfinishedJobs();
+        for (int other : others) {
+            const auto at = std::find(left.begin(), left.end(), other);
+            EXPECT_NE(at, left.end()) << "another print's job " << other << " is left as it was";
+            if (at != left.end())
+                left.erase(at);
         }
-        if (c.serverAnswers) {
-            EXPECT_EQ(server->printedJobs().size(), c.report.isEmpty() ? 1 : 0);
-            EXPECT_EQ(server->unfinishedJobs(), "") << "no job is left waiting";
-        }
+        EXPECT_EQ(left.size(), c.jobLeft ? 1u : 0u)
+            << (c.jobLeft ? "the print's job is left, with no way to withdraw it" : "no job is left waiting");
         server.reset();
     }
 
@@ -199,7 +230,7 @@ TEST_F(RealPrinting, AnAcceptingPrinterGetsOneJobWithTheWindowAtItsSizeOnScreen)
     EXPECT_NEAR(area.top(), 15, 1);
     EXPECT_NEAR(area.width(), windowImage.width(), 2);
     EXPECT_NEAR(area.height(), windowImage.height(), 2);
-    EXPECT_EQ(server->jobPaper(1), "iso_a4_210x297mm");
+    EXPECT_EQ(server->jobAttribute(1, "media"), "iso_a4_210x297mm");
 }
 
 TEST_F(RealPrinting, OnThePrintersDefaultPaperThePageHasItsSizeAndTheWindowItsSizeOnScreen)
@@ -238,9 +269,25 @@ TEST_F(RealPrinting, OnThePrintersDefaultPaperThePageHasItsSizeAndTheWindowItsSi
         EXPECT_NEAR(area.top(), c.margin * 96 / 72, 1);
         EXPECT_NEAR(area.width(), c.printedWidth, 2);
         EXPECT_NEAR(area.height(), 626 * c.printedWidth / 758, 2);
-        EXPECT_EQ(server->jobPaper(1), c.paperName) << "the server is told which paper the page is for";
+        EXPECT_EQ(server->jobAttribute(1, "media"), c.paperName) << "the server is told which paper the page is for";
         server.reset();
     }
+}
+
+TEST_F(RealPrinting, ThePrinterThatTheUserChoseGetsThePageRatherThanTheServersDefault)
+{
+    if (!printServerUp())
+        return;
+    ASSERT_EQ(server->addDefaultPrinter("Trubomer"), "");
+    ASSERT_EQ(server->addPrinter("Office"), "");
+    const ScopedEnvironment environment({{"LPDEST", QStringLiteral("Office")}});
+
+    printTheWindow();
+
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(server->printedJobs().size(), 1);
+    EXPECT_TRUE(server->jobAttribute(1, "job-printer-uri").endsWith("/printers/Office"))
+        << server->jobAttribute(1, "job-printer-uri").toStdString();
 }
 
 TEST_F(RealPrinting, APrintNeedsNoTemporaryFile)
@@ -320,7 +367,7 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
         printTheWindow();
 
         expectNotPrinted(c.reason);
-        EXPECT_EQ(server->unfinishedJobs(), "");
+        EXPECT_TRUE(server->unfinishedJobs().empty());
         EXPECT_TRUE(server->printedJobs().empty());
         server.reset();
     }
@@ -328,23 +375,69 @@ TEST_F(RealPrinting, WhatThePrintServerRefusesIsReportedAndNothingIsLeftToPrint)
 
 TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLimit)
 {
-    const QString serverError = kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
+    const QString invalid = kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
+    const QString refused = kNotPrinted + "сервер печати отказал в доступе или запросил пароль.";
+    const QString late = kNotPrinted + "сервер печати не ответил вовремя.";
+    const QString lost = kNotPrinted + "связь с сервером печати прервалась.";
+    const QString unknown = "Неизвестно, напечатана ли страница: связь с сервером печати прервалась.";
     const FaultCase cases[] = {
-        {"HTTP 401 on the first request", Fault::AskForPasswordFirst,
-         kNotPrinted + "сервер печати отказал в доступе или запросил пароль."},
-        {"HTTP 500 on the first request", Fault::FailFirst, kNotPrinted + "сервер печати сообщил об ошибке (HTTP 500)."},
-        {"an answer that is not HTTP", Fault::AnswerNotHttpFirst, serverError},
-        {"an answer that is not IPP", Fault::AnswerNotIppFirst, serverError},
-        {"an answer without end", Fault::AnswerEndlesslyFirst, serverError},
-        {"a header without end", Fault::EndlessHeaderFirst, kNotPrinted + "сервер печати не ответил вовремя.",
-         MessageIcon::Error, true, false},
-        {"an answer trickling in a byte a second", Fault::Trickle, kNotPrinted + "сервер печати не ответил вовремя."},
-        {"the connection closed after the document is sent", Fault::DropDocument,
-         kNotPrinted + "связь с сервером печати прервалась."},
-        {"the connection closed after the document is sent, and the server gone", Fault::DropDocumentAndStop,
-         "Неизвестно, напечатана ли страница: связь с сервером печати прервалась.", MessageIcon::Exclamation,
-         false},
-        {"the answer to the document lost on its way", Fault::DropAnswerToDocument, ""},
+        // Each kind of answer, to the first request.
+        {"HTTP 401 on the first request", {Faulty::request(kDescribe, What::AskForPassword)}, refused},
+        {"HTTP 403 on the first request", {Faulty::request(kDescribe, What::Forbidden)}, refused},
+        {"HTTP 500 on the first request", {Faulty::request(kDescribe, What::InternalError)},
+         kNotPrinted + "сервер печати сообщил об ошибке (HTTP 500)."},
+        {"an answer that is not HTTP", {Faulty::request(kDescribe, What::NotHttp)}, invalid},
+        {"an answer that is not IPP", {Faulty::request(kDescribe, What::NotIpp)}, invalid},
+        {"an answer without end", {Faulty::request(kDescribe, What::Endless)}, invalid},
+        {"the connection ended in the header", {Faulty::request(kDescribe, What::CutInHeader)}, lost},
+        {"the connection ended in an answer of announced length", {Faulty::request(kDescribe, What::CutAnnounced)},
+         lost},
+        {"the connection ended in an answer sent in chunks", {Faulty::request(kDescribe, What::CutChunked)}, lost},
+        // The whole print's time decides, not the silence limit.
+        {.what = "a header without end",
+         .mishaps = {Faulty::request(kDescribe, What::EndlessHeader)},
+         .report = late,
+         .cutShort = false,
+         .endsBy = 4500ms},
+        {.what = "an answer trickling in a byte a second",
+         .mishaps = {Faulty::every(What::Trickle)},
+         .report = late,
+         .endsBy = 4500ms},
+        // A job left without its page is withdrawn; one that may have its
+        // page is kept.
+        {"the connection closed as the document is sent", {Faulty::request(kDocument, What::NoAnswer)}, lost},
+        {.what = "the connection closed as the document is sent, and the server gone",
+         .mishaps = {Faulty::request(kDocument, What::NoAnswer).gone()},
+         .report = unknown,
+         .icon = MessageIcon::Exclamation,
+         .jobLeft = true},
+        {.what = "HTTP 403 for the document, and the server gone",
+         .mishaps = {Faulty::request(kDocument, What::Forbidden).gone()},
+         .report = refused,
+         .jobLeft = true},
+        {"the answer to the document lost on its way", {Faulty::answerTo(kDocument, What::NoAnswer)}, ""},
+        {.what = "the answer to the document lost on its way, with the printer paused",
+         .mishaps = {Faulty::answerTo(kDocument, What::NoAnswer)},
+         .report = "",
+         .printerPaused = true},
+        // A second fault while the job is withdrawn.
+        {"the document and then the first question for the job's state dropped",
+         {Faulty::request(kDocument, What::NoAnswer), Faulty::request(kState, What::NoAnswer)},
+         lost},
+        {"the document dropped, and the first question for the job's state answered with HTTP 500",
+         {Faulty::request(kDocument, What::NoAnswer), Faulty::request(kState, What::InternalError)},
+         lost},
+        {"the document and then the first cancel dropped",
+         {Faulty::request(kDocument, What::NoAnswer), Faulty::request(kCancel, What::NoAnswer)},
+         lost},
+        {.what = "the document kept, the first cancel dropped, and the document delivered after it, with the "
+                 "printer paused",
+         .mishaps = {Faulty::request(kDocument, What::KeepDocument), Faulty::request(kCancel, What::NoAnswer),
+                     Faulty::request(0, What::DeliverDocument, 6)},
+         .report = unknown,
+         .icon = MessageIcon::Exclamation,
+         .pagePrinted = true,
+         .printerPaused = true},
     };
     for (const FaultCase& c : cases)
         printThroughFaultyServer(c);
@@ -352,20 +445,75 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
 
 TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReportedAsItIsWithinTheTimeLimit)
 {
+    const QString late = kNotPrinted + "сервер печати не ответил вовремя.";
+    const QString lost = kNotPrinted + "связь с сервером печати прервалась.";
+    const QString unreachable = kNotPrinted + "сервер печати недоступен.";
     const FaultCase cases[] = {
-        {"no \"100 Continue\"", Fault::NoContinue, ""},
-        {"a \"100 Continue\" that comes after the document", Fault::LateContinue, ""},
-        {"HTTP 417 to a request that waits for \"100 Continue\"", Fault::ExpectationFailed, ""},
-        {"success for the document before the document is sent", Fault::AnswerBeforeDocument,
+        {"no \"100 Continue\"", {Faulty::every(What::NoContinue)}, ""},
+        {"a \"100 Continue\" that comes after the document", {Faulty::every(What::LateContinue)}, ""},
+        {"two \"100 Continue\" in a row", {Faulty::every(What::TwoContinues)}, ""},
+        {"\"102 Processing\" before each answer", {Faulty::every(What::Processing)}, ""},
+        {"HTTP 417 to a request that waits for \"100 Continue\"", {Faulty::every(What::ExpectationFailed)}, ""},
+        // IPP keeps the statuses up to 0x00FF for success.
+        {"success with attributes ignored or substituted", {Faulty::every(What::OtherSuccess, 0x0001)}, ""},
+        {"success with conflicting attributes", {Faulty::every(What::OtherSuccess, 0x0002)}, ""},
+        {"success of the last kind there may be", {Faulty::every(What::OtherSuccess, 0x00FF)}, ""},
+        {"success for the document before the document is sent",
+         {Faulty::request(kDocument, What::SuccessBeforeDocument)},
          kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ)."},
-        {"the server gone after describing the printer", Fault::GoneAfterDescription,
-         kNotPrinted + "сервер печати недоступен."},
+        {"the server gone after describing the printer", {Faulty::answerTo(kDescribe, What::Unchanged).gone()},
+         unreachable},
+        // The connect waits for the time left, where that is less than the
+        // silence limit ...
         {"a slow first answer with \"Connection: close\", and then no connection taken",
-         Fault::SlowAnswerThenNoConnection, kNotPrinted + "сервер печати недоступен."},
-        {"the answer to Create-Job lost on its way", Fault::DropAnswerToCreateJob,
-         kNotPrinted + "связь с сервером печати прервалась."},
-        {"HTTP 502 for the document, which the server has printed", Fault::BadGatewayForDocument, ""},
-        {"the document delivered late, so that the cancel comes after it has printed", Fault::DocumentLate, ""},
+         {Faulty::request(kDescribe, What::SlowlyThenGone)}, unreachable},
+        // ... and for the silence limit, where that is less.
+        {.what = "no connection taken",
+         .mishaps = {Faulty::every(What::NoConnection)},
+         .report = unreachable,
+         .limits = {1s, 8s, 2s},
+         .endsBy = 2500ms},
+        {"HTTP 502 for the document, which the server has printed", {Faulty::answerTo(kDocument, What::BadGateway)},
+         ""},
+        {"the document delivered late, so that the cancel comes after it has printed",
+         {Faulty::request(kDocument, What::KeepDocument), Faulty::request(kCancel, What::DeliverPrintedDocument)},
+         ""},
+        // A job whose opening the server did not confirm is found and
+        // withdrawn, also through a second fault; only the print's own.
+        {"the answer to Create-Job lost on its way", {Faulty::answerTo(kOpen, What::NoAnswer)}, lost},
+        {"HTTP 500 for Create-Job, which the server has done", {Faulty::answerTo(kOpen, What::InternalError)},
+         kNotPrinted + "сервер печати сообщил об ошибке (HTTP 500)."},
+        {"an answer without end to Create-Job", {Faulty::answerTo(kOpen, What::Endless)},
+         kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ)."},
+        {.what = "the answer to Create-Job lost, with two other jobs of the user's waiting for their documents",
+         .mishaps = {Faulty::answerTo(kOpen, What::NoAnswer)},
+         .report = lost,
+         .othersWaiting = true},
+        {"the answer to Create-Job lost, and the first list of the user's jobs dropped",
+         {Faulty::answerTo(kOpen, What::NoAnswer), Faulty::request(kMyJobs, What::NoAnswer)},
+         lost},
+        {"the answer to Create-Job lost, and the first list of the user's jobs not IPP",
+         {Faulty::answerTo(kOpen, What::NoAnswer), Faulty::request(kMyJobs, What::NotIpp)},
+         lost},
+        // The silence limit decides, and the withdrawal follows.
+        {.what = "no answer to Create-Job",
+         .mishaps = {Faulty::answerTo(kOpen, What::Silence)},
+         .report = late,
+         .limits = {1s, 8s, 2s},
+         .endsBy = 3500ms},
+        // The first part of the print uses up its time; the withdrawal has
+        // its own.
+        {.what = "a header without end for Create-Job",
+         .mishaps = {Faulty::answerTo(kOpen, What::EndlessHeader)},
+         .report = late,
+         .cutShort = false,
+         .endsBy = 5500ms},
+        // The withdrawal ends with the print's whole time.
+        {.what = "the answer to Create-Job lost, and no answer to the list of the user's jobs",
+         .mishaps = {Faulty::answerTo(kOpen, What::NoAnswer), Faulty::request(kMyJobs, What::Silence)},
+         .report = lost,
+         .jobLeft = true,
+         .endsBy = 5500ms},
     };
     for (const FaultCase& c : cases)
         printThroughFaultyServer(c);
@@ -386,7 +534,7 @@ TEST_F(RealPrinting, APrintServerThatNeverAnswersIsGivenUpAfterTheSilenceLimit)
     SilentPrintServer silent;
     const ScopedEnvironment environment({{"CUPS_SERVER", silent.socketPath()}});
 
-    printTheWindow(std::make_unique<QtWindowPrinter>(PrintTimeLimits{1s, 6s, 2s}));
+    printTheWindow(std::make_unique<QtWindowPrinter>(PrintTimeLimits{1s, 10s, 2s}));
 
     expectNotPrinted("сервер печати не ответил вовремя.");
     EXPECT_LT(waited, 1s + 3s);

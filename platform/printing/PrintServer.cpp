@@ -65,12 +65,18 @@ bool interim(http_status_t status)
 
 bool ServerAnswer::succeeded() const
 {
-    return kind == Kind::Answered && ippGetStatusCode(message.get()) <= IPP_STATUS_OK_CONFLICTING;
+    // IPP keeps the statuses from 0x0000 to 0x00FF for success.
+    return kind == Kind::Answered && ippGetStatusCode(message.get()) < 0x0100;
+}
+
+bool ServerAnswer::failedWithoutAnswer() const
+{
+    return kind == Kind::Lost || kind == Kind::HttpError || kind == Kind::Invalid;
 }
 
 bool ServerAnswer::mayHaveBeenDone() const
 {
-    return kind == Kind::Lost || kind == Kind::Late || kind == Kind::Invalid || kind == Kind::HttpError;
+    return failedWithoutAnswer() || kind == Kind::Late;
 }
 
 PrintServer::PrintServer(std::chrono::milliseconds silence, PrintClock::time_point deadline)
@@ -165,25 +171,28 @@ PrintServer::Reply PrintServer::exchange(http_t* http, const IppMessage& request
     ippSetState(request.get(), IPP_STATE_IDLE);
     // A server that turns a request down may answer before it has the
     // whole of it, and hang up: its answer is read all the same.
-    if (ippWrite(http, request.get()) != IPP_STATE_DATA || document.isEmpty())
-        return finalAnswer(http, HTTP_STATUS_CONTINUE);
+    const bool requestSent = ippWrite(http, request.get()) == IPP_STATE_DATA;
+    if (!requestSent || document.isEmpty())
+        return finalAnswer(http, HTTP_STATUS_CONTINUE, requestSent);
     const auto wait = std::min(kContinueWait, timeLeft());
     if (askToContinue && wait > 0ms && httpWait(http, static_cast<int>(wait.count()))) {
         const http_status_t status = httpUpdate(http);
         if (status != HTTP_STATUS_CONTINUE) {
-            Reply early = finalAnswer(http, status);
+            Reply early = finalAnswer(http, status, false);
             early.makesSense = early.status != HTTP_STATUS_OK;
             return early;
         }
     }
-    httpWrite2(http, document.constData(), static_cast<size_t>(document.size()));
-    return finalAnswer(http, HTTP_STATUS_CONTINUE);
+    const bool documentSent =
+        httpWrite2(http, document.constData(), static_cast<size_t>(document.size())) == document.size();
+    return finalAnswer(http, HTTP_STATUS_CONTINUE, documentSent);
 }
 
 // Reads the headers of answers until the final one: any number of interim
 // answers may come first, or none.
-PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status)
+PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status, bool sent)
 {
+    const bool sentWhole = sent && httpFlushWrite(http) >= 0 && httpError(http) == 0;
     while (interim(status)) {
         // With the request done and no final answer read, libcups has
         // nothing left to read: the server broke the order of answers.
@@ -191,7 +200,7 @@ PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status)
             return {HTTP_STATUS_ERROR, false};
         status = httpUpdate(http);
     }
-    return {status};
+    return {status, true, sentWhole};
 }
 
 // Takes the credentials that the server asks for, where the program has
@@ -212,7 +221,10 @@ ServerAnswer PrintServer::answerTo(http_t* http, const Reply& reply)
         return answerOfKind(Kind::Invalid);
     switch (reply.status) {
     case HTTP_STATUS_OK:
-        return readAnswer(http);
+        // libcups takes the end of the connection in a header for its end.
+        if (reply.sentWhole && httpError(http) != 0)
+            return answerOfKind(late() ? Kind::Late : Kind::Lost);
+        return readAnswer(http, reply.sentWhole);
     case HTTP_STATUS_UNAUTHORIZED:
     case HTTP_STATUS_FORBIDDEN:
         return answerOfKind(Kind::Refused);
@@ -228,7 +240,7 @@ ServerAnswer PrintServer::answerTo(http_t* http, const Reply& reply)
     }
 }
 
-ServerAnswer PrintServer::readAnswer(http_t* http)
+ServerAnswer PrintServer::readAnswer(http_t* http, bool sentWhole)
 {
     // The length the server gave, if any.
     const off_t announced = httpGetLength2(http);
@@ -248,7 +260,9 @@ ServerAnswer PrintServer::readAnswer(http_t* http)
         if (body.size() > kLongestAnswer)
             return answerOfKind(Kind::Invalid);
     }
-    if (announced < INT_MAX && body.size() < announced)
+    // libcups takes the end of the connection before the last chunk of an
+    // answer in chunks for its end, and notes the error.
+    if ((sentWhole && httpError(http) != 0) || (announced < INT_MAX && body.size() < announced))
         return answerOfKind(Kind::Lost);
     IppMessage message = ippMessage(body);
     if (!message)

@@ -32,8 +32,12 @@ struct ServerAnswer {
     IppMessage message;
     int httpStatus = 0;
 
-    // An IPP answer that tells of success.
+    // An IPP answer that tells of success, of whatever kind.
     bool succeeded() const;
+    // The server was reached but gave no answer to go by: the connection
+    // ended before the whole answer, an HTTP error, or an answer that is
+    // not IPP.
+    bool failedWithoutAnswer() const;
     // Whether the request may have reached the server and been done there
     // although no answer says so: its answer, or the whole of it, never came.
     bool mayHaveBeenDone() const;
@@ -71,6 +75,10 @@ private:
     struct Reply {
         http_status_t status = HTTP_STATUS_ERROR;
         bool makesSense = true;
+        // The whole request went out without an error, so that an error
+        // that libcups notes from then on is the answer's own: the
+        // connection ended before the answer did.
+        bool sentWhole = false;
     };
 
     std::chrono::milliseconds timeLeft() const;
@@ -79,10 +87,10 @@ private:
     bool late() const;
     Reply exchange(http_t* http, const IppMessage& request, const std::string& resource, const QByteArray& document,
                    bool askToContinue);
-    Reply finalAnswer(http_t* http, http_status_t status);
+    Reply finalAnswer(http_t* http, http_status_t status, bool sent);
     bool authenticate(http_t* http, const std::string& resource);
     ServerAnswer answerTo(http_t* http, const Reply& reply);
-    ServerAnswer readAnswer(http_t* http);
+    ServerAnswer readAnswer(http_t* http, bool sentWhole);
 
     std::chrono::milliseconds silence_;
     PrintClock::time_point deadline_;

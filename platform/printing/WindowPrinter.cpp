@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "platform/printing/ChosenDefaultPrinter.h"
+#include "platform/printing/JobWithdrawal.h"
 #include "platform/printing/PrintRequests.h"
 #include "platform/printing/PrinterPaper.h"
 #include "platform/printing/WindowPdf.h"
@@ -55,45 +56,30 @@ QString whyNoJob(const ServerAnswer& answer, const Printer& printer)
     return whyNot(answer);
 }
 
-// How far the job has come, as the server says; none where it says nothing.
-std::optional<JobState> askJobState(PrintServer& server, const Printer& printer, int job)
-{
-    const ServerAnswer answer = server.ask(jobStateRequest(printer, job), printer.resource);
-    return answer.succeeded() ? std::optional(jobState(answer.message.get())) : std::nullopt;
-}
-
 // A job that the print opened and whose answer was lost, found by the
 // print's own identifier, is cancelled where it waits for its document.
-void withdrawUnansweredJob(PrintServer server, const Printer& printer, const std::string& identifier)
+void withdrawUnansweredJob(JobWithdrawal withdrawal, const std::string& identifier)
 {
-    const ServerAnswer jobs = server.ask(myJobsRequest(printer), printer.resource);
-    const int job = jobs.succeeded() ? jobWithIdentifier(jobs.message.get(), identifier) : 0;
-    if (job > 0 && askJobState(server, printer, job) == JobState::Waiting)
-        server.ask(cancelJobRequest(printer, job), printer.resource);
+    if (const int job = withdrawal.findJob(identifier))
+        withdrawal.withdraw(job);
 }
 
 // What became of a job whose document the server has not answered with
 // success, learnt from the server itself. A job that has its page keeps it;
 // a job left waiting for its document is cancelled. Where the server cannot
 // say, the page may have come out if the document may have reached it.
-PrintOutcome settle(PrintServer server, const Printer& printer, int job, const ServerAnswer& sent)
+PrintOutcome settle(JobWithdrawal withdrawal, int job, const ServerAnswer& sent)
 {
     const QString reason = whyNot(sent);
-    const PrintOutcome unknown{sent.mayHaveBeenDone() ? Result::Unknown : Result::NotPrinted, reason};
-    std::optional<JobState> state = askJobState(server, printer, job);
-    if (state == JobState::Waiting) {
-        if (server.ask(cancelJobRequest(printer, job), printer.resource).succeeded())
-            return notPrinted(reason);
-        // The server would not cancel it, or its answer was lost: the job
-        // may have got its page meanwhile, and our cancel may yet stop it.
-        state = askJobState(server, printer, job);
-        if (state == JobState::HasPage)
-            return {Result::Unknown, reason};
-    }
-    if (!state)
-        return unknown;
-    switch (*state) {
+    const JobWithdrawal::Withdrawn withdrawn = withdrawal.withdraw(job);
+    if (!withdrawn.state)
+        return {sent.mayHaveBeenDone() ? Result::Unknown : Result::NotPrinted, reason};
+    switch (*withdrawn.state) {
     case JobState::HasPage:
+        // A cancel that the server did not confirm may yet stop the page.
+        if (withdrawn.cancelFailed)
+            return {Result::Unknown, reason};
+        return {};
     case JobState::Printed:
         return {};
     case JobState::Waiting:
@@ -120,7 +106,9 @@ PrintOutcome QtWindowPrinter::print(const QImage& image)
     PrintServer server(limits_.silence, start + limits_.whole - limits_.withdrawal);
     // What is left to do once the print has failed part-way gets the time
     // kept for it.
-    const auto withdrawal = [&] { return PrintServer(limits_.silence, start + limits_.whole); };
+    const auto withdrawal = [&](const Printer& jobsPrinter) {
+        return JobWithdrawal(jobsPrinter, limits_.silence, start + limits_.whole);
+    };
 
     const ServerAnswer described = server.ask(printerRequest(chosenDefaultPrinter()), "/");
     const std::optional<Printer> printer =
@@ -138,11 +126,11 @@ PrintOutcome QtWindowPrinter::print(const QImage& image)
     const int job = opened.succeeded() ? openedJob(opened.message.get()) : 0;
     if (job <= 0) {
         if (opened.succeeded() || opened.mayHaveBeenDone())
-            withdrawUnansweredJob(withdrawal(), *printer, identifier);
+            withdrawUnansweredJob(withdrawal(*printer), identifier);
         return notPrinted(whyNoJob(opened, *printer));
     }
     const ServerAnswer sent = server.ask(sendDocumentRequest(*printer, job), printer->resource, pdf);
     if (sent.succeeded())
         return {};
-    return settle(withdrawal(), *printer, job, sent);
+    return settle(withdrawal(*printer), job, sent);
 }
