@@ -66,6 +66,7 @@ public:
         TwoContinues,     // each "100 Continue" twice
         Processing,       // each final answer after an interim "102 Processing"
         OtherSuccess,     // each answer of success with the IPP status `status`
+        WithoutJobNumber, // each answer with its "job-id" under another name
         SlowlyThenGone,   // on TCP: a header line each 0.3 s, with "Connection: close"; then no
                           // connection is taken
         // On TCP: no connection is taken, from the start.
@@ -495,6 +496,9 @@ private:
                 answer[body + 2] = static_cast<char>(link.mishap->status >> 8);
                 answer[body + 3] = static_cast<char>(link.mishap->status & 0xff);
             }
+            break;
+        case What::WithoutJobNumber:
+            answer.replace(QByteArray("\x00\x06job-id", 8), QByteArray("\x00\x06job-ix", 8));
             break;
         case What::SlowlyThenGone:
             if (interim)

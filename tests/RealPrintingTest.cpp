@@ -448,6 +448,7 @@ TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReporte
     const QString late = kNotPrinted + "сервер печати не ответил вовремя.";
     const QString lost = kNotPrinted + "связь с сервером печати прервалась.";
     const QString unreachable = kNotPrinted + "сервер печати недоступен.";
+    const QString invalid = kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ).";
     const FaultCase cases[] = {
         {"no \"100 Continue\"", {Faulty::every(What::NoContinue)}, ""},
         {"a \"100 Continue\" that comes after the document", {Faulty::every(What::LateContinue)}, ""},
@@ -459,8 +460,7 @@ TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReporte
         {"success with conflicting attributes", {Faulty::every(What::OtherSuccess, 0x0002)}, ""},
         {"success of the last kind there may be", {Faulty::every(What::OtherSuccess, 0x00FF)}, ""},
         {"success for the document before the document is sent",
-         {Faulty::request(kDocument, What::SuccessBeforeDocument)},
-         kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ)."},
+         {Faulty::request(kDocument, What::SuccessBeforeDocument)}, invalid},
         {"the server gone after describing the printer", {Faulty::answerTo(kDescribe, What::Unchanged).gone()},
          unreachable},
         // The connect waits for the time left, where that is less than the
@@ -483,8 +483,8 @@ TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReporte
         {"the answer to Create-Job lost on its way", {Faulty::answerTo(kOpen, What::NoAnswer)}, lost},
         {"HTTP 500 for Create-Job, which the server has done", {Faulty::answerTo(kOpen, What::InternalError)},
          kNotPrinted + "сервер печати сообщил об ошибке (HTTP 500)."},
-        {"an answer without end to Create-Job", {Faulty::answerTo(kOpen, What::Endless)},
-         kNotPrinted + "сервер печати сообщил об ошибке (неверный ответ)."},
+        {"an answer without end to Create-Job", {Faulty::answerTo(kOpen, What::Endless)}, invalid},
+        {"success for Create-Job that names no job", {Faulty::request(kOpen, What::WithoutJobNumber)}, invalid},
         {.what = "the answer to Create-Job lost, with two other jobs of the user's waiting for their documents",
          .mishaps = {Faulty::answerTo(kOpen, What::NoAnswer)},
          .report = lost,

@@ -16,6 +16,7 @@ using Kind = ServerAnswer::Kind;
 using Result = PrintOutcome::Result;
 
 const char* const kNoDefaultPrinter = "принтер по умолчанию не найден.";
+const char* const kInvalidAnswer = "сервер печати сообщил об ошибке (неверный ответ).";
 
 PrintOutcome notPrinted(const QString& reason)
 {
@@ -38,7 +39,7 @@ QString whyNot(const ServerAnswer& answer)
     case Kind::HttpError:
         return QStringLiteral("сервер печати сообщил об ошибке (HTTP %1).").arg(answer.httpStatus);
     case Kind::Invalid:
-        return QStringLiteral("сервер печати сообщил об ошибке (неверный ответ).");
+        return QString::fromUtf8(kInvalidAnswer);
     case Kind::Lost:
         return QStringLiteral("связь с сервером печати прервалась.");
     case Kind::Late:
@@ -50,6 +51,9 @@ QString whyNot(const ServerAnswer& answer)
 // Why the server opened no job.
 QString whyNoJob(const ServerAnswer& answer, const Printer& printer)
 {
+    // Success that names no job is no answer that a print server gives.
+    if (answer.succeeded())
+        return QString::fromUtf8(kInvalidAnswer);
     if (answer.kind == Kind::Answered
         && ippGetStatusCode(answer.message.get()) == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return QStringLiteral("принтер «%1» не принимает задания.").arg(printer.name);
