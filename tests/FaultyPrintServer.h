@@ -51,8 +51,10 @@ public:
         CutInHeader,    // the connection ends in the header
         CutAnnounced,   // the connection ends in an IPP answer whose length the header announced
         CutChunked,     // the connection ends in an IPP answer sent in chunks
+        InterimAlone,   // an interim "102 Processing" alone, and the connection ends
+        Success,        // an IPP answer of success that names nothing
         // The request is kept from the server, and answered in its place:
-        SuccessBeforeDocument,  // with success before the document comes
+        SuccessForContinue,     // with success in place of the word to go on
         ExpectationFailed,      // with HTTP 417 where it asks for "100 Continue" (others pass)
         KeepDocument,           // not at all: the connection ends, and the request waits for
                                 // a DeliverDocument to be passed on
@@ -61,6 +63,7 @@ public:
         DeliverPrintedDocument,  // ... and prints it
         // The server's answers are passed on, but not as the server sent them:
         Trickle,          // one byte a second
+        TrickleBody,      // the header at once, and then one byte a second
         NoContinue,       // without the interim "100 Continue"
         LateContinue,     // each "100 Continue", and what follows it, 1.5 s late
         TwoContinues,     // each "100 Continue" twice
@@ -80,12 +83,24 @@ public:
         bool serverDoesIt = false;  // the request goes to the server, and what comes back is the mishap
         bool thenGone = false;      // once it has befallen, no connection is taken
         int status = 0;             // the IPP status of OtherSuccess
+        // A request kept from the server is answered as soon as it is known,
+        // after the word to go on where it asks for it, and without reading
+        // the rest of it: its document can no longer be sent.
+        bool atOnce = false;
 
         // The same, after which no connection is taken.
         Mishap gone() const
         {
             Mishap then = *this;
             then.thenGone = true;
+            return then;
+        }
+
+        // The same, answered at once.
+        Mishap rightAway() const
+        {
+            Mishap then = *this;
+            then.atOnce = true;
             return then;
         }
     };
@@ -220,7 +235,7 @@ private:
                        bytes.left(headerEnd).toLower().contains("\r\nexpect:")};
     }
 
-    static bool replacesAnswer(What what) { return what <= What::CutChunked; }
+    static bool replacesAnswer(What what) { return what <= What::Success; }
 
     // The first mishap that befalls the request, counted among the print's
     // requests.
@@ -268,7 +283,10 @@ private:
         case What::CutChunked:
             return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n"
                 + ippStart + "\r\n";
-        case What::SuccessBeforeDocument:
+        case What::InterimAlone:
+            return "HTTP/1.1 102 Processing\r\n\r\n";
+        case What::Success:
+        case What::SuccessForContinue:
             return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 9\r\n\r\n"
                 + QByteArray("\x02\x00\x00\x00\x00\x00\x00\x01\x03", 9);
         case What::ExpectationFailed:
@@ -366,7 +384,7 @@ private:
                 return true;
             }
             return answerInstead(link, what);
-        case What::SuccessBeforeDocument:
+        case What::SuccessForContinue:
             return answerInstead(link, what);
         default:
             break;
@@ -376,7 +394,12 @@ private:
         // that asks for it.
         if (link.kept && request.asksToContinue)
             toClient(link, "HTTP/1.1 100 Continue\r\n\r\n");
-        return true;
+        if (!link.kept || !link.mishap->atOnce)
+            return true;
+        // The program's next write finds the connection ended.
+        ::shutdown(link.client, SHUT_RD);
+        link.answered = true;
+        return answerInstead(link, what);
     }
 
     // Reads what the program sent; false when the connection is to end.
@@ -471,6 +494,14 @@ private:
         case What::Trickle:
             link.pace = std::chrono::seconds(1);
             for (char byte : answer)
+                link.paced.emplace_back(1, byte);
+            return true;
+        case What::TrickleBody:
+            if (interim)
+                break;
+            link.pace = std::chrono::seconds(1);
+            pass(link, answer.left(answer.indexOf("\r\n\r\n") + 4));
+            for (char byte : answer.mid(answer.indexOf("\r\n\r\n") + 4))
                 link.paced.emplace_back(1, byte);
             return true;
         case What::NoContinue:

@@ -70,6 +70,7 @@ TEST(PrintRequests, TheUsersJobsGiveThePrintsOwnJobByItsIdentifierAlone)
         {"not listed", {{5, other}, {9}}, 0},
         {"no jobs at all", {}, 0},
         {"listed without its number", {{0, own}, {9, other}}, 0},
+        {"listed without its number, after another job", {{5, other}, {0, own}}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -393,6 +393,8 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
         {"the connection ended in an answer of announced length", {Faulty::request(kDescribe, What::CutAnnounced)},
          lost},
         {"the connection ended in an answer sent in chunks", {Faulty::request(kDescribe, What::CutChunked)}, lost},
+        {"\"102 Processing\" alone, and the connection ended", {Faulty::request(kDescribe, What::InterimAlone)},
+         lost},
         // The whole print's time decides, not the silence limit.
         {.what = "a header without end",
          .mishaps = {Faulty::request(kDescribe, What::EndlessHeader)},
@@ -401,6 +403,10 @@ TEST_F(RealPrinting, APrintServerThatFailsPartWayIsReportedAsItIsWithinTheTimeLi
          .endsBy = 4500ms},
         {.what = "an answer trickling in a byte a second",
          .mishaps = {Faulty::every(What::Trickle)},
+         .report = late,
+         .endsBy = 4500ms},
+        {.what = "an answer trickling in a byte a second after its header",
+         .mishaps = {Faulty::every(What::TrickleBody)},
          .report = late,
          .endsBy = 4500ms},
         // A job left without its page is withdrawn; one that may have its
@@ -459,8 +465,13 @@ TEST_F(RealPrinting, APrintServerThatBendsTheProtocolOrGoesAwayMidPrintIsReporte
         {"success with attributes ignored or substituted", {Faulty::every(What::OtherSuccess, 0x0001)}, ""},
         {"success with conflicting attributes", {Faulty::every(What::OtherSuccess, 0x0002)}, ""},
         {"success of the last kind there may be", {Faulty::every(What::OtherSuccess, 0x00FF)}, ""},
-        {"success for the document before the document is sent",
-         {Faulty::request(kDocument, What::SuccessBeforeDocument)}, invalid},
+        // Success for a request that the server has not had whole.
+        {"success for the document in place of \"100 Continue\"",
+         {Faulty::request(kDocument, What::SuccessForContinue)}, invalid},
+        {"\"100 Continue\" and at once success, before the document is sent",
+         {Faulty::request(kDocument, What::Success).rightAway()}, invalid},
+        {"\"100 Continue\" and at once an answer of announced length cut short, before the document is sent",
+         {Faulty::request(kDocument, What::CutAnnounced).rightAway()}, lost},
         {"the server gone after describing the printer", {Faulty::answerTo(kDescribe, What::Unchanged).gone()},
          unreachable},
         // The connect waits for the time left, where that is less than the

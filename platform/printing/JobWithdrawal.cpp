@@ -56,9 +56,6 @@ JobWithdrawal::Withdrawn JobWithdrawal::withdraw(int job)
             return {JobState::Ended};
         withdrawn.cancelFailed = true;
         withdrawn.state = askState(job);
-        // A server that answered and would not cancel the job has said its word.
-        if (!cancelled.failedWithoutAnswer())
-            break;
     }
     return withdrawn;
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <sys/socket.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -59,6 +61,14 @@ IppMessage ippMessage(const QByteArray& bytes)
 bool interim(http_status_t status)
 {
     return status >= HTTP_STATUS_CONTINUE && status < HTTP_STATUS_OK;
+}
+
+// Whether the server has ended the connection and nothing it sent is left
+// to read.
+bool ended(http_t* http)
+{
+    char byte;
+    return httpGetReady(http) == 0 && ::recv(httpGetFd(http), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 }  // namespace
@@ -116,13 +126,14 @@ bool PrintServer::late() const
 }
 
 // Called by libcups after each short wait without a byte from the server:
-// 1 to wait on, 0 to give up.
+// 1 to wait on, 0 to give up. The deadline needs no look here: it ends the
+// connection itself.
 int PrintServer::keepWaiting(http_t* http, void* server)
 {
     auto& self = *static_cast<PrintServer*>(server);
     // libcups notes the time of the server's last word in whole seconds.
     const std::chrono::seconds silent(static_cast<long>(std::difftime(std::time(nullptr), httpGetActivity(http))));
-    if (silent <= std::chrono::duration_cast<std::chrono::seconds>(self.silence_) && PrintClock::now() < self.deadline_)
+    if (silent <= std::chrono::duration_cast<std::chrono::seconds>(self.silence_))
         return 1;
     self.gaveUp_ = true;
     return 0;
@@ -177,11 +188,8 @@ PrintServer::Reply PrintServer::exchange(http_t* http, const IppMessage& request
     const auto wait = std::min(kContinueWait, timeLeft());
     if (askToContinue && wait > 0ms && httpWait(http, static_cast<int>(wait.count()))) {
         const http_status_t status = httpUpdate(http);
-        if (status != HTTP_STATUS_CONTINUE) {
-            Reply early = finalAnswer(http, status, false);
-            early.makesSense = early.status != HTTP_STATUS_OK;
-            return early;
-        }
+        if (status != HTTP_STATUS_CONTINUE)
+            return finalAnswer(http, status, false);
     }
     const bool documentSent =
         httpWrite2(http, document.constData(), static_cast<size_t>(document.size())) == document.size();
@@ -194,13 +202,14 @@ PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status, 
 {
     const bool sentWhole = sent && httpFlushWrite(http) >= 0 && httpError(http) == 0;
     while (interim(status)) {
-        // With the request done and no final answer read, libcups has
-        // nothing left to read: the server broke the order of answers.
-        if (httpGetState(http) == HTTP_STATE_WAITING)
-            return {HTTP_STATUS_ERROR, false};
+        // libcups gives the last interim answer again and again, without
+        // waiting, once the connection has ended after it; the deadline
+        // ends the connection too.
+        if (ended(http))
+            return {HTTP_STATUS_ERROR, sentWhole};
         status = httpUpdate(http);
     }
-    return {status, true, sentWhole};
+    return {status, sentWhole};
 }
 
 // Takes the credentials that the server asks for, where the program has
@@ -217,14 +226,18 @@ bool PrintServer::authenticate(http_t* http, const std::string& resource)
 
 ServerAnswer PrintServer::answerTo(http_t* http, const Reply& reply)
 {
-    if (!reply.makesSense)
-        return answerOfKind(Kind::Invalid);
     switch (reply.status) {
-    case HTTP_STATUS_OK:
+    case HTTP_STATUS_OK: {
         // libcups takes the end of the connection in a header for its end.
         if (reply.sentWhole && httpError(http) != 0)
             return answerOfKind(late() ? Kind::Late : Kind::Lost);
-        return readAnswer(http, reply.sentWhole);
+        ServerAnswer answer = readAnswer(http, reply.sentWhole);
+        // No print server tells of success for a request, or its document,
+        // that it has not had whole.
+        if (answer.succeeded() && !reply.sentWhole)
+            return answerOfKind(Kind::Invalid);
+        return answer;
+    }
     case HTTP_STATUS_UNAUTHORIZED:
     case HTTP_STATUS_FORBIDDEN:
         return answerOfKind(Kind::Refused);
@@ -247,8 +260,6 @@ ServerAnswer PrintServer::readAnswer(http_t* http, bool sentWhole)
     QByteArray body;
     char buffer[32768];
     for (;;) {
-        if (PrintClock::now() >= deadline_)
-            return answerOfKind(Kind::Late);
         const ssize_t count = httpRead2(http, buffer, sizeof buffer);
         if (count <= 0 && late())
             return answerOfKind(Kind::Late);

@@ -74,7 +74,6 @@ private:
     // What came back for one request before the body of its answer is read.
     struct Reply {
         http_status_t status = HTTP_STATUS_ERROR;
-        bool makesSense = true;
         // The whole request went out without an error, so that an error
         // that libcups notes from then on is the answer's own: the
         // connection ended before the answer did.

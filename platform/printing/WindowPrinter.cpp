@@ -60,8 +60,9 @@ QString whyNoJob(const ServerAnswer& answer, const Printer& printer)
     return whyNot(answer);
 }
 
-// A job that the print opened and whose answer was lost, found by the
-// print's own identifier, is cancelled where it waits for its document.
+// A job that the print may have opened without learning its number is
+// found by the print's own identifier, and cancelled where it waits for its
+// document.
 void withdrawUnansweredJob(JobWithdrawal withdrawal, const std::string& identifier)
 {
     if (const int job = withdrawal.findJob(identifier))
