@@ -182,25 +182,27 @@ PrintServer::Reply PrintServer::exchange(http_t* http, const IppMessage& request
     ippSetState(request.get(), IPP_STATE_IDLE);
     // A server that turns a request down may answer before it has the
     // whole of it, and hang up: its answer is read all the same.
-    const bool requestSent = ippWrite(http, request.get()) == IPP_STATE_DATA;
-    if (!requestSent || document.isEmpty())
-        return finalAnswer(http, HTTP_STATUS_CONTINUE, requestSent);
+    if (ippWrite(http, request.get()) != IPP_STATE_DATA || document.isEmpty())
+        return finalAnswer(http, HTTP_STATUS_CONTINUE);
     const auto wait = std::min(kContinueWait, timeLeft());
     if (askToContinue && wait > 0ms && httpWait(http, static_cast<int>(wait.count()))) {
         const http_status_t status = httpUpdate(http);
-        if (status != HTTP_STATUS_CONTINUE)
-            return finalAnswer(http, status, false);
+        if (status != HTTP_STATUS_CONTINUE) {
+            Reply early = finalAnswer(http, status);
+            early.sentWhole = false;  // the document has not gone out
+            return early;
+        }
     }
-    const bool documentSent =
-        httpWrite2(http, document.constData(), static_cast<size_t>(document.size())) == document.size();
-    return finalAnswer(http, HTTP_STATUS_CONTINUE, documentSent);
+    httpWrite2(http, document.constData(), static_cast<size_t>(document.size()));
+    return finalAnswer(http, HTTP_STATUS_CONTINUE);
 }
 
 // Reads the headers of answers until the final one: any number of interim
-// answers may come first, or none.
-PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status, bool sent)
+// answers may come first, or none. libcups notes an error where a write of
+// the request failed.
+PrintServer::Reply PrintServer::finalAnswer(http_t* http, http_status_t status)
 {
-    const bool sentWhole = sent && httpFlushWrite(http) >= 0 && httpError(http) == 0;
+    const bool sentWhole = httpFlushWrite(http) >= 0 && httpError(http) == 0;
     while (interim(status)) {
         // libcups gives the last interim answer again and again, without
         // waiting, once the connection has ended after it; the deadline

@@ -86,7 +86,7 @@ private:
     bool late() const;
     Reply exchange(http_t* http, const IppMessage& request, const std::string& resource, const QByteArray& document,
                    bool askToContinue);
-    Reply finalAnswer(http_t* http, http_status_t status, bool sent);
+    Reply finalAnswer(http_t* http, http_status_t status);
     bool authenticate(http_t* http, const std::string& resource);
     ServerAnswer answerTo(http_t* http, const Reply& reply);
     ServerAnswer readAnswer(http_t* http, bool sentWhole);
