@@ -390,14 +390,17 @@ private:
             break;
         }
         link.kept = what == What::KeepDocument || (replacesAnswer(what) && !link.mishap->serverDoesIt);
+        const bool atOnce = link.kept && link.mishap->atOnce;
+        // The program's every write from now on finds the connection ended,
+        // also one that follows the word to go on at once.
+        if (atOnce)
+            ::shutdown(link.client, SHUT_RD);
         // The word to go on comes, as from the server, to a kept request
         // that asks for it.
         if (link.kept && request.asksToContinue)
             toClient(link, "HTTP/1.1 100 Continue\r\n\r\n");
-        if (!link.kept || !link.mishap->atOnce)
+        if (!atOnce)
             return true;
-        // The program's next write finds the connection ended.
-        ::shutdown(link.client, SHUT_RD);
         link.answered = true;
         return answerInstead(link, what);
     }
