@@ -311,10 +311,17 @@ private:
         link.client = ::accept(listener_, nullptr, nullptr);
         if (link.client < 0)
             return;
-        link.server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = unixSocketAddress(server_);
-        ::connect(link.server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        link.server = connectBehind();
         links_.push_back(std::move(link));
+    }
+
+    // A connection of its own to the server behind.
+    int connectBehind() const
+    {
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = unixSocketAddress(server_);
+        ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return server;
     }
 
     // From then on a connection is refused, or on TCP never taken: the
@@ -439,9 +446,7 @@ private:
     {
         if (kept_.isEmpty())
             return;
-        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = unixSocketAddress(server_);
-        ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const int server = connectBehind();
         sendAll(server, kept_);
         kept_.clear();
         QByteArray answer;
@@ -454,15 +459,7 @@ private:
         }
         ::close(server);
         if (untilPrinted)
-            waitUntilServerHasPrinted();
-    }
-
-    // Waits, for at most 10 s, until the server behind has no job left to
-    // print.
-    void waitUntilServerHasPrinted() const
-    {
-        for (int i = 0; i < 200 && !jobsToPrint(server_).empty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            waitUntilPrinted(server_, std::chrono::seconds(10));
     }
 
     // Reads what the server answered; false when the connection is to end.
@@ -495,17 +492,13 @@ private:
         }
         switch (what) {
         case What::Trickle:
-            link.pace = std::chrono::seconds(1);
-            for (char byte : answer)
-                link.paced.emplace_back(1, byte);
+            trickle(link, answer);
             return true;
         case What::TrickleBody:
             if (interim)
                 break;
-            link.pace = std::chrono::seconds(1);
             pass(link, answer.left(answer.indexOf("\r\n\r\n") + 4));
-            for (char byte : answer.mid(answer.indexOf("\r\n\r\n") + 4))
-                link.paced.emplace_back(1, byte);
+            trickle(link, answer.mid(answer.indexOf("\r\n\r\n") + 4));
             return true;
         case What::NoContinue:
             if (!interim)
@@ -553,6 +546,14 @@ private:
         }
         pass(link, answer);
         return true;
+    }
+
+    // Passes the bytes on one a second.
+    static void trickle(Link& link, const QByteArray& bytes)
+    {
+        link.pace = std::chrono::seconds(1);
+        for (char byte : bytes)
+            link.paced.emplace_back(1, byte);
     }
 
     // Sends the next paced piece whose time has come; false when the

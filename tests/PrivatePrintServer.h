@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -130,10 +129,14 @@ inline std::vector<int> jobsIn(const QString& serverSocket, std::initializer_lis
     return found;
 }
 
-// The jobs that the print server has yet to print, or is printing.
-inline std::vector<int> jobsToPrint(const QString& serverSocket)
+// Waits, for at most the time given, until the print server on the socket
+// has no job left to print or printing.
+inline void waitUntilPrinted(const QString& serverSocket, std::chrono::milliseconds atMost)
 {
-    return jobsIn(serverSocket, {IPP_JSTATE_PENDING, IPP_JSTATE_PROCESSING});
+    const auto end = std::chrono::steady_clock::now() + atMost;
+    while (!jobsIn(serverSocket, {IPP_JSTATE_PENDING, IPP_JSTATE_PROCESSING}).empty()
+           && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 inline QString cupsTool(const QString& name)
@@ -306,8 +309,7 @@ public:
     // to print (at most 20 s).
     QStringList printedJobs()
     {
-        for (int i = 0; i < 200 && !jobsToPrint(socketPath()).empty(); ++i)
-            QThread::msleep(100);
+        waitUntilPrinted(socketPath(), std::chrono::seconds(20));
         QStringList jobs;
         for (const QString& name : QDir(path("jobs")).entryList({"job-*.pdf"}, QDir::Files))
             jobs << path("jobs/" + name);

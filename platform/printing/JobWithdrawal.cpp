@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kPauseBeforeAskingAgain = 200ms;
 
 JobWithdrawal::JobWithdrawal(const Printer& printer, std::chrono::milliseconds silence,
                              PrintClock::time_point deadline)
-    : printer_(printer), deadline_(deadline), server_(silence, deadline)
+    : printer_(printer), server_(silence, deadline)
 {
 }
 
@@ -29,7 +29,7 @@ ServerAnswer JobWithdrawal::ask(const IppMessage& request)
         ServerAnswer answer = server_.ask(request, printer_.resource);
         if (!answer.failedWithoutAnswer() || tries == kMostTries)
             return answer;
-        std::this_thread::sleep_until(std::min(PrintClock::now() + kPauseBeforeAskingAgain * tries, deadline_));
+        std::this_thread::sleep_until(std::min(PrintClock::now() + kPauseBeforeAskingAgain * tries, server_.deadline()));
     }
 }
 

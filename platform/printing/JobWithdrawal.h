@@ -34,6 +34,5 @@ private:
     std::optional<JobState> askState(int job);
 
     const Printer& printer_;
-    PrintClock::time_point deadline_;
     PrintServer server_;
 };

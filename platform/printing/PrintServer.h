@@ -59,6 +59,8 @@ public:
     PrintServer(const PrintServer&) = delete;
     PrintServer& operator=(const PrintServer&) = delete;
 
+    PrintClock::time_point deadline() const { return deadline_; }
+
     // Posts the request to the resource, followed by the document if any,
     // and reads the server's answer.
     ServerAnswer ask(const IppMessage& request, const std::string& resource, const QByteArray& document = {});
